@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+// One picture file the generator writes, plus how to show it on the
+// contact sheet.
+struct Picture {
+    QString path;     // relative to its output folder
+    QImage image;
+    bool png = false; // PNG with alpha (sprite strips) or 24-bit BMP
+    int frameWidth = 0; // for strips: width of one frame
+};
+
+// Sprite strips and stored pictures compiled into the game.
+std::vector<Picture> spritePictures();
+
+// Small pictures of the working folder (indicators, the sign).
+std::vector<Picture> runPictures();
