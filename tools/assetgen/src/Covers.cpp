@@ -37,7 +37,7 @@ constexpr int kNounCount = static_cast<int>(std::size(kNouns));
 
 const char *const kAdjectives[] = {"Klein", "Groß", "Bunt",  "Wild", "Lustig", "Mutig", "Schlau",
                                    "Frech", "Lieb",  "Flink", "Froh", "Stark",  "Dick",  "Müde",
-                                   "Gelb",  "Rot",   "Blau",  "Grün", "Alt",    "Schnell"};
+                                   "Süß",   "Nett",  "Brav",  "Leise", "Alt",    "Schnell"};
 constexpr int kAdjectiveCount = static_cast<int>(std::size(kAdjectives));
 
 void titleFor(int k, QString &line1, QString &line2)
@@ -55,7 +55,10 @@ void titleFor(int k, QString &line1, QString &line2)
     const int adj = (k / kNounCount + noun) % kAdjectiveCount;
     const Noun &n = kNouns[noun];
     const char *ending = n.gender == M ? "er" : n.gender == F ? "e" : "es";
-    line1 = QString::fromUtf8(kAdjectives[adj]) + ending;
+    QString stem = QString::fromUtf8(kAdjectives[adj]);
+    if (stem.endsWith('e')) // "Müde" + "es" is "Müdes"
+        stem.chop(1);
+    line1 = stem + ending;
     line2 = QString::fromUtf8(n.word);
 }
 

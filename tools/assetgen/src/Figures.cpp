@@ -320,21 +320,15 @@ void drawWorm(QPainter &p)
 {
     prepare(p);
     const QColor red(230, 45, 45), redDark(170, 20, 30);
-    QPainterPath body;
-    body.moveTo(6, 27.5);
-    body.cubicTo(5, 15, 14, 15, 15, 22);
-    body.cubicTo(16, 28, 19, 27, 21, 22);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(inkPen(10.5));
-    p.drawPath(body);
-    p.setPen(inkPen(8, red));
-    p.drawPath(body);
-    // segment rings
-    p.setPen(inkPen(0.9, redDark));
-    const QPointF rings[][2] = {{{2.5, 24}, {7.5, 24.5}}, {{5.5, 18.5}, {9.5, 22}}, {{10, 16}, {11.5, 20.5}},
-                                {{14, 18}, {11.5, 22}}};
-    for (const auto &r : rings)
-        p.drawLine(r[0], r[1]);
+    // body: round segments getting bigger towards the head, slightly arched
+    const double segments[][3] = {{5.5, 27.5, 3.6}, {9.5, 25.5, 4.4}, {14.2, 25.2, 4.9}, {18.8, 23.2, 5.2}};
+    for (const auto &seg : segments) {
+        shape(p, ellipse(seg[0] + 0.5, seg[1] + seg[2] - 0.3, 1.3, 1.1), redDark, 0.7); // little feet
+        QRadialGradient shade(seg[0] - seg[2] * 0.3, seg[1] - seg[2] * 0.4, seg[2] * 1.4);
+        shade.setColorAt(0, red.lighter(125));
+        shade.setColorAt(1, red);
+        shape(p, ellipse(seg[0], seg[1], seg[2], seg[2]), shade, 1.2);
+    }
     // head
     shape(p, ellipse(23.5, 15, 8.6, 8.2), red, 1.3);
     // feelers

@@ -123,7 +123,7 @@ Samples chime()
 Samples titleTune()
 {
     // A bouncy little tune in C major with a walking bass, about six seconds.
-    constexpr double beat = 0.25;
+    constexpr double beat = 0.19;
     struct Note { double at, len; int pitch; };
     const Note melody[] = {
         {0, 1, 72}, {1, 1, 76}, {2, 1, 79}, {3, 1, 76}, {4, 2, 77}, {6, 2, 74},

@@ -132,7 +132,7 @@ int run(const Options &o)
         for (const Picture &pic : small)
             pictureTiles.push_back({QFileInfo(pic.path).completeBaseName(), pic.image, 1.0});
         for (int f = 1; f <= kTitleFrames; ++f)
-            titleTiles.push_back({QString("ani%1").arg(f), frames[f - 1], f == kTitleFrames ? 1.0 : 0.33});
+            titleTiles.push_back({QString("ani%1").arg(f), frames[f - 1], f == kTitleFrames ? 0.66 : 0.33});
         for (int i = 0; i < 60; ++i) {
             const int n = 1 + i * kCoverCount / 60;
             coverTiles.push_back({QString("buch%1").arg(n), covers[n - 1], 1.0});
@@ -147,10 +147,21 @@ int run(const Options &o)
     return 0;
 }
 
+// Qt's chatter about the missing runtime folder of a desktop session is
+// noise in a build log; everything else goes through.
+QtMessageHandler defaultHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg && message.contains("XDG_RUNTIME_DIR"))
+        return;
+    defaultHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    defaultHandler = qInstallMessageHandler(quietHandler);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     try {
