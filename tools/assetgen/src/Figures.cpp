@@ -89,8 +89,8 @@ void drawHead(QPainter &p, View view, const Look &look, double stroke)
 
     QPainterPath hair;
     if (view == View::Front) {
-        hair.moveTo(cx - r - 1, cy + 3);
-        hair.cubicTo(cx - r - 2, cy - 20.5, cx + r + 2, cy - 20.5, cx + r + 1, cy + 3);
+        hair.moveTo(cx - r - 0.5, cy - 1);
+        hair.cubicTo(cx - r - 1.5, cy - 22, cx + r + 1.5, cy - 22, cx + r + 0.5, cy - 1);
         const double fringe[][2] = {{10, -2}, {7, -5}, {4, -1.5}, {0.5, -5.5}, {-3, -1.5}, {-6.5, -5},
                                     {-9.5, -1}, {-11.5, -3}};
         for (const auto &f : fringe)
