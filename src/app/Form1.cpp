@@ -1,0 +1,244 @@
+#include "app/Form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "app/Menu.h"
+#include "app/Title.h"
+#include "game/CtrlActions.h"
+#include "game/Hero.h"
+#include "game/Leaving.h"
+#include "game/Overview.h"
+#include "game/Setup.h"
+#include "platform/ControlLooks.h"
+#include "platform/KeyCodes.h"
+#include "platform/Pictures.h"
+#include "platform/Platform.h"
+#include "render/ScreenRefresh.h"
+#include "render/World.h"
+#include "assets/AssetNames.h"
+#include "ui_Form1.h"
+
+namespace folianto {
+
+struct Form1::Parts {
+    explicit Parts(GameContext& ctx)
+        : title(ctx), menu(ctx), setup(ctx), hero(ctx), ctrlActions(ctx), world(ctx), screenRefresh(ctx),
+          overview(ctx), leaving(ctx) {
+        ctx.title = &title;
+        ctx.menu = &menu;
+        ctx.setup = &setup;
+        ctx.hero = &hero;
+        ctx.ctrlActions = &ctrlActions;
+        ctx.world = &world;
+        ctx.screenRefresh = &screenRefresh;
+        ctx.overview = &overview;
+        ctx.leaving = &leaving;
+    }
+    Title title;
+    Menu menu;
+    Setup setup;
+    Hero hero;
+    CtrlActions ctrlActions;
+    World world;
+    ScreenRefresh screenRefresh;
+    Overview overview;
+    Leaving leaving;
+};
+
+Form1::Form1(Platform& platform)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      platform_(platform),
+      ui_(std::make_unique<Ui::Form1>()),
+      timers_(platform.clock),
+      sprites_(SpriteLists::load()),
+      ctx_(platform, *ui_, *this, timers_, surface_, sprites_),
+      parts_(std::make_unique<Parts>(ctx_)) {
+    ui_->setupUi(this);
+    applyLayoutLooks(this);
+    setFixedSize(785, 549);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    surface_.image = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    surface_.image.fill(Qt::black);
+    surface_.changed = [this](const QRect& area) { update(area); };
+
+    platform_.boundary.setNotice([this](const QString& message) { ctx_.showError(message); });
+    connectTimers();
+    connectControls();
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+Form1::~Form1() {
+    qApp->removeEventFilter(this);
+}
+
+void Form1::showCentred() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+}
+
+void Form1::handle(const char* name, const std::function<void()>& body) {
+    platform_.boundary.run(name, body);
+}
+
+void Form1::connectTimers() {
+    auto bind = [this](Timer& timer, const char* name, void (Form1::*handler)()) {
+        timer.onTick([this, name, handler] { handle(name, [this, handler] { (this->*handler)(); }); });
+    };
+    bind(timers_.Timer5, "Timer5Timer", &Form1::Timer5Timer);
+    bind(timers_.Timer4, "Timer4Timer", &Form1::Timer4Timer);
+    bind(timers_.Timer6, "Timer6Timer", &Form1::Timer6Timer);
+    bind(timers_.initializierung, "initializierungTimer", &Form1::initializierungTimer);
+    bind(timers_.bewegung, "bewegungTimer", &Form1::bewegungTimer);
+    bind(timers_.Timer2, "Timer2Timer", &Form1::Timer2Timer);
+    bind(timers_.Timer3, "Timer3Timer", &Form1::Timer3Timer);
+    bind(timers_.Timer1, "Timer1Timer", &Form1::Timer1Timer);
+}
+
+void Form1::connectControls() {
+    Ui::Form1& ui = *ui_;
+    auto click = [this](auto* control, const char* name, void (Form1::*handler)()) {
+        connect(control, &std::remove_pointer_t<decltype(control)>::clicked, this,
+                [this, name, handler] { handle(name, [this, handler] { (this->*handler)(); }); });
+    };
+    click(ui.Label7, "Label7Click", &Form1::Label7Click);
+    click(ui.Label30, "Label30Click", &Form1::Label30Click);
+    click(ui.Label8, "Label8Click", &Form1::Label8Click);
+    click(ui.Label31, "Label31Click", &Form1::Label31Click);
+    click(ui.Label32, "Label31Click", &Form1::Label31Click);
+    click(ui.Image13, "Image13Click", &Form1::Image13Click);
+    click(ui.Image18, "Image13Click", &Form1::Image13Click);
+    click(ui.Image14, "Image14Click", &Form1::Image14Click);
+    click(ui.PaintBox1, "PaintBox1Click", &Form1::PaintBox1Click);
+    click(ui.such, "suchClick", &Form1::suchClick);
+    click(ui.anifilm, "Animate1Stop", &Form1::Animate1Stop);
+    click(ui.PaintBox3, "Animate1Stop", &Form1::Animate1Stop);
+
+    // Only a button that becomes selected reports a click.
+    for (QRadioButton* button : {ui.RadioButton1, ui.RadioButton2, ui.RadioButton3}) {
+        connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
+            if (checked) handle("RadioButton2Click", [this, button] { RadioButton2Click(button); });
+        });
+    }
+    connect(ui.ScrollBar1, &QScrollBar::valueChanged, this,
+            [this](int position) { handle("ScrollBar1Change", [this, position] { ScrollBar1Change(position); }); });
+
+    for (int i = 1; i <= 12; ++i) {
+        auto* cover = findChild<ImageControl*>(QStringLiteral("s%1").arg(i));
+        if (!cover) continue;
+        connect(cover, &ImageControl::clicked, this,
+                [this, cover] { handle("s1Click", [this, cover] { s1Click(cover); }); });
+    }
+    connect(ui.Shape3, &Shape::mousePressed, this,
+            [this](Qt::MouseButton) { handle("Shape3MouseDown", [this] { Shape3MouseDown(); }); });
+    connect(ui.Label6, &Label::mouseReleased, this,
+            [this] { handle("Shape3MouseDown", [this] { Shape3MouseDown(); }); });
+    connect(ui.suchfilm, &PaintBox::mousePressed, this,
+            [this](Qt::MouseButton) { handle("suchfilmMouseDown", [this] { suchfilmMouseDown(); }); });
+    connect(ui.Button1, &QPushButton::clicked, this, [this] { handle("Button1Click", [this] { Button1Click(); }); });
+    connect(ui.Button2, &QPushButton::clicked, this, [this] { handle("Button2Click", [this] { Button2Click(); }); });
+}
+
+// --- window events ---
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // The window sees every key before the focused control does; the key
+    // then goes on to its normal processing.
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
+    // A key-down that a control leaves unhandled travels on to its parents
+    // and passes here again; handle it on its first receiver only.
+    const bool travelling = event == lastKeyEvent_ && lastKeyReceiver_ && lastKeyReceiver_ != widget &&
+                            widget->isAncestorOf(lastKeyReceiver_);
+    lastKeyEvent_ = event;
+    lastKeyReceiver_ = widget;
+    if (!travelling) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = classicKeyCode(keyEvent->key());
+        const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
+        handle("FormKeyDown", [this, key, modifiers] { FormKeyDown(key, modifiers); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.drawImage(event->rect(), surface_.image, event->rect());
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        handle("Animate1Stop", [this] { Animate1Stop(); });
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // Closing the game window ends the program, as "Ende" does, rather than
+    // leaving the player in front of the empty backdrop.
+    event->accept();
+    if (platform_.exitProgram) platform_.exitProgram(0);
+}
+
+// --- handlers ---
+
+void Form1::FormCreate() {
+    ui_->Panel1->move(32, 24);
+    ui_->Panel10->move(184, 40);
+    ctx_.state.signX = -300;
+    ctx_.state.ratSpeed = 10;
+    // Four columns 53 pixels apart, three rows 74 apart, row by row.
+    for (int k = 1; k <= 12; ++k)
+        ctx_.state.slotPos[k] = QPoint(81 + 53 * ((k - 1) % 4), 162 + 74 * ((k - 1) / 4));
+}
+
+void Form1::Animate1Stop() {
+    GameState& s = ctx_.state;
+    if (s.loading != 1) return;
+    platform_.pointer.show();
+    ui_->Panel1->hide();
+    platform_.processMessages();
+    loadPicture(*ui_->Image13, ui_->Panel1->isVisible() ? asset::kBookOpen : asset::kBookClosed);
+    platform_.pointer.show();
+    ui_->Label1->hide();
+    s.loading = 0;
+}
+
+void Form1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    parts_->hero.keyDown(key, shiftStateOf(key, modifiers));
+}
+
+void Form1::Timer5Timer() { parts_->title.loaderTick(); }
+void Form1::Timer4Timer() { parts_->title.animationTick(); }
+void Form1::Timer6Timer() { parts_->title.signTick(); }
+void Form1::initializierungTimer() { parts_->setup.run(); }
+void Form1::bewegungTimer() { parts_->hero.tick(); }
+void Form1::Timer2Timer() { parts_->screenRefresh.tick(); }
+void Form1::Timer3Timer() {}
+void Form1::Timer1Timer() { parts_->overview.tick(); }
+void Form1::Label7Click() { parts_->menu.startGame(); }
+void Form1::Label30Click() { parts_->menu.openHelp(); }
+void Form1::Label8Click() { parts_->menu.endProgram(); }
+void Form1::RadioButton2Click(QObject* sender) { parts_->menu.difficultyChosen(sender); }
+void Form1::ScrollBar1Change(int position) { parts_->menu.scrollHelp(position); }
+void Form1::Label31Click() { parts_->menu.backFromHelp(); }
+void Form1::Image13Click() { parts_->overview.toggle(); }
+void Form1::Image14Click() { parts_->leaving.leave(); }
+void Form1::PaintBox1Click() {}
+void Form1::s1Click(QObject*) {}
+void Form1::suchClick() {}
+void Form1::Shape3MouseDown() {}
+void Form1::suchfilmMouseDown() {}
+void Form1::Button1Click() {}
+void Form1::Button2Click() {}
+
+}  // namespace folianto

@@ -1,0 +1,90 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "assets/SpriteLists.h"
+#include "game/GameContext.h"
+#include "game/Timers.h"
+#include "platform/DrawingSurface.h"
+
+namespace Ui {
+class Form1;
+}
+
+namespace folianto {
+
+struct Platform;
+
+// The game window: a borderless 785 x 549 window, centred and above other
+// windows. It owns every control of its layout, the eight timers and the game
+// context. Every entry point of the game is one of its handlers below, named
+// after its control and event; each forwards to the part of the game that
+// owns the behaviour.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(Platform& platform);
+    ~Form1() override;
+
+    Ui::Form1& ui() { return *ui_; }
+    GameContext& context() { return ctx_; }
+    Timers& timers() { return timers_; }
+    const DrawingSurface& surface() const { return surface_; }
+
+    // Shows the window centred on the screen, as at program start.
+    void showCentred();
+
+    // --- handlers ---
+    void FormCreate();
+    void Animate1Stop();
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void Timer5Timer();
+    void Timer4Timer();
+    void Timer6Timer();
+    void initializierungTimer();
+    void bewegungTimer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer1Timer();
+    void Label7Click();
+    void Label30Click();
+    void Label8Click();
+    void RadioButton2Click(QObject* sender);
+    void ScrollBar1Change(int position);
+    void Label31Click();
+    void Image13Click();
+    void Image14Click();
+    void PaintBox1Click();
+    void s1Click(QObject* sender);
+    void suchClick();
+    void Shape3MouseDown();
+    void suchfilmMouseDown();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectTimers();
+    void connectControls();
+    // Runs a handler through the handler boundary.
+    void handle(const char* name, const std::function<void()>& body);
+
+    Platform& platform_;
+    std::unique_ptr<Ui::Form1> ui_;
+    const QEvent* lastKeyEvent_ = nullptr;
+    QPointer<QWidget> lastKeyReceiver_;
+    Timers timers_;
+    DrawingSurface surface_;
+    SpriteLists sprites_;
+    GameContext ctx_;
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace folianto

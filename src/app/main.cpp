@@ -1,0 +1,43 @@
+// Folianto: Pello searches a library for twelve wanted books.
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "app/Form1.h"
+#include "app/Form2.h"
+#include "app/Startup.h"
+#include "platform/Platform.h"
+#include "platform/RealClock.h"
+#include "platform/SdlSound.h"
+#include "platform/WindowQuery.h"
+
+int main(int argc, char** argv) {
+    using namespace folianto;
+    const DisplayCheck display = checkDisplay();
+    if (!display.ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(display.message));
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Folianto"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Folianto"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    registerFontSubstitutions();
+
+    RealClock clock;
+    SdlSound sound;
+    X11WindowQuery windows;
+    Platform platform(clock, sound, windows);
+    platform.exitProgram = [](int code) { QCoreApplication::exit(code); };
+
+    Form2 backdrop(platform);
+    Form1 game(platform);
+    backdrop.setGameWindow(&game);
+    QObject::connect(&backdrop, &QObject::destroyed, &app, &QCoreApplication::quit);
+
+    backdrop.showMaximized();
+    game.showCentred();
+    return app.exec();
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+
+// The names of the game's picture and sound files in the working folder.
+// Numbers are written in decimal without leading zeros.
+namespace folianto::asset {
+
+inline QString coverFile(int book) { return QStringLiteral("buch%1.bmp").arg(book); }
+inline QString frameFile(int frame) { return QStringLiteral("ani%1.bmp").arg(frame); }
+inline QString frameHolderName(int frame) { return QStringLiteral("imageani%1").arg(frame); }
+inline QString countSound(int remaining) { return QStringLiteral("%1.wav").arg(remaining); }
+
+inline const QString kSignFile = QStringLiteral("schiben.bmp");
+inline const QString kSignHolderName = QStringLiteral("schi");
+inline const QString kEmptyPicture = QStringLiteral("leer.bmp");
+inline const QString kChipPicture = QStringLiteral("chip1.bmp");
+inline const QString kDriverPicture = QStringLiteral("zieher.bmp");
+inline const QString kBookClosed = QStringLiteral("deck0.bmp");
+inline const QString kBookOpen = QStringLiteral("offen2.bmp");
+
+inline const QString kTitleTune = QStringLiteral("pelloton.wav");
+inline const QString kMenuClick = QStringLiteral("klickdum.wav");
+inline const QString kHelpClick = QStringLiteral("klickzuruck.wav");
+inline const QString kGoodSound = QStringLiteral("gut2.wav");
+inline const QString kFoundSound = QStringLiteral("gef.wav");
+inline const QString kAnnounceEnd = QStringLiteral("leer.wav");
+inline const QString kAllFound = QStringLiteral("0.wav");
+inline const QString kWonSound = QStringLiteral("Gewonnen.wav");
+inline const QString kComputerYes = QStringLiteral("suche.wav");
+inline const QString kComputerNo = QStringLiteral("suchno.wav");
+inline const QString kComputerSearch = QStringLiteral("comps.wav");
+inline const QString kRatSound = QStringLiteral("ratte.wav");
+
+inline constexpr int kFrameCount = 15;
+inline constexpr int kBookCount = 499;
+
+}  // namespace folianto::asset

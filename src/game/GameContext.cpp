@@ -1,0 +1,17 @@
+#include "game/GameContext.h"
+
+#include "platform/ControlLookup.h"
+#include "ui_Form1.h"
+
+namespace folianto {
+
+QWidget* GameContext::control(const QString& name) const {
+    return findControl(window, name);
+}
+
+void GameContext::showError(const QString& message) {
+    ui.Panel7->setCaption(message);
+    ui.Panel7->show();
+}
+
+}  // namespace folianto

@@ -1,0 +1,68 @@
+#pragma once
+#include <QString>
+
+#include "assets/SpriteLists.h"
+#include "game/GameState.h"
+#include "game/Timers.h"
+#include "platform/DrawingSurface.h"
+#include "platform/Platform.h"
+
+class QWidget;
+namespace Ui {
+class Form1;
+}
+
+namespace folianto {
+
+class Title;
+class Menu;
+class Setup;
+class Hero;
+class CtrlActions;
+class World;
+class ScreenRefresh;
+class Overview;
+class Leaving;
+
+// What every part of the game may touch: the game state, the game window's
+// controls and surface, its timers, the platform services and the other
+// parts. The game window owns it; each part is built on it.
+struct GameContext {
+    GameContext(Platform& p, Ui::Form1& u, QWidget& w, Timers& t, DrawingSurface& s, const SpriteLists& sp)
+        : platform(p), ui(u), window(w), timers(t), surface(s), sprites(sp) {}
+
+    GameState state;
+    Platform& platform;
+    Ui::Form1& ui;
+    QWidget& window;
+    Timers& timers;
+    DrawingSurface& surface;
+    const SpriteLists& sprites;
+
+    // True from the end of a game's setup until it is left.
+    bool running = false;
+    // Changes whenever a game starts or is left, so a handler that let
+    // messages run can tell whether its game is still the one running.
+    int gameGeneration = 0;
+
+    // The game window's control of that name (any letter case), or nullptr.
+    QWidget* control(const QString& name) const;
+    // Shows the error notice with a message.
+    void showError(const QString& message);
+    // Runs one guarded step; on failure the notice shows `message`.
+    bool guarded(const QString& message, const std::function<void()>& step) {
+        return platform.boundary.guarded(message, step);
+    }
+
+    Title* title = nullptr;
+    Menu* menu = nullptr;
+    Setup* setup = nullptr;
+    Hero* hero = nullptr;
+    CtrlActions* ctrlActions = nullptr;
+    World* world = nullptr;
+    ScreenRefresh* screenRefresh = nullptr;
+    Overview* overview = nullptr;
+    Leaving* leaving = nullptr;
+};
+
+}  // namespace folianto

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/KeyCodes.h"
+namespace folianto {
+
+struct GameContext;
+
+// The hero: keys set his velocity and facing, his tick moves him, sets
+// the camera and draws him.
+class Hero {
+public:
+    explicit Hero(GameContext& ctx) : ctx_(ctx) {}
+    void keyDown(int key, ShiftState shift);  // every key-down of the game window
+    void tick();                               // bewegung
+
+private:
+    GameContext& ctx_;
+};
+
+}  // namespace folianto

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace folianto {
+
+// Every timer tick, key and click of the game runs through here. A guarded
+// step that fails shows the error notice and the handler goes on; a failure
+// outside every guarded step ends that handler only, is reported on stderr
+// and on the notice, and the game goes on with its next event. Nothing ever
+// escapes into Qt's event dispatch.
+class HandlerBoundary {
+public:
+    using Notice = std::function<void(const QString&)>;
+
+    explicit HandlerBoundary(Notice showNotice = {}) : showNotice_(std::move(showNotice)) {}
+    void setNotice(Notice showNotice) { showNotice_ = std::move(showNotice); }
+
+    // Runs a whole handler.
+    void run(const char* handlerName, const std::function<void()>& body) noexcept;
+
+    // Runs one guarded step: on failure shows `message` and returns false.
+    bool guarded(const QString& message, const std::function<void()>& step);
+
+    // How many handlers ended early on an unguarded failure (for tests).
+    int unguardedFailures() const { return unguardedFailures_; }
+
+private:
+    void report(const char* handlerName, const QString& what) noexcept;
+
+    Notice showNotice_;
+    int unguardedFailures_ = 0;
+};
+
+}  // namespace folianto

@@ -1,0 +1,42 @@
+#include "platform/Label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace folianto {
+
+Label::Label(QWidget* parent) : QLabel(parent) {}
+
+void Label::paintEvent(QPaintEvent* event) {
+    // Captions made of a heading, a long run of spaces and a text rely on the
+    // run to push the text onto a new line; Qt lets trailing spaces hang past
+    // the edge instead, so such a run is drawn as a line break.
+    static const QRegularExpression spaceRun(QStringLiteral(" {8,}"));
+    if (!wordWrap() || !text().contains(spaceRun)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    QString shown = text();
+    shown.replace(spaceRun, QStringLiteral("\n"));
+    p.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, shown);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    emit mouseReleased();
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+}  // namespace folianto

@@ -1,0 +1,61 @@
+#include "platform/PaintBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/Canvas.h"
+
+namespace folianto {
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}
+
+QImage& PaintBox::canvas() {
+    if (canvas_.size() != size()) {
+        QImage fresh(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        fresh.fill(Qt::transparent);
+        if (!canvas_.isNull()) {
+            QPainter p(&fresh);
+            p.drawImage(0, 0, canvas_);
+        }
+        canvas_ = fresh;
+    }
+    return canvas_;
+}
+
+void PaintBox::drawPicture(const QImage& picture, QPoint at) {
+    if (picture.isNull()) return;
+    drawImageAt(canvas(), picture, at);
+    update();
+}
+
+void PaintBox::stretch(const QImage& picture, const QRect& source, const QRect& target) {
+    stretchCopy(canvas(), target, picture, source);
+    update();
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    if (canvas_.isNull()) return;
+    QPainter p(this);
+    p.drawImage(0, 0, canvas_);
+}
+
+void PaintBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!canvas_.isNull()) canvas();
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+    emit mousePressed(event->button());
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+}  // namespace folianto

@@ -1,0 +1,18 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+namespace folianto {
+
+class ImageControl;
+
+// Reads a picture file of the working folder; throws a LoadFault naming the
+// file when it is missing or not a picture.
+QImage readPicture(const QString& fileName);
+
+// Replaces the control's picture by the named file (a control sized to its
+// picture takes the picture's size). Throws a LoadFault on failure and then
+// leaves the control's picture as it was.
+void loadPicture(ImageControl& control, const QString& fileName);
+
+}  // namespace folianto

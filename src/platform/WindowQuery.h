@@ -1,0 +1,43 @@
+#pragma once
+#include <QSet>
+#include <QString>
+
+namespace folianto {
+
+// Does a top-level window of the given class exist on the desktop?
+class WindowQuery {
+public:
+    virtual ~WindowQuery() = default;
+    virtual bool exists(const QString& className) = 0;
+};
+
+// Asks the X server, reading the class hints (WM_CLASS) of the root window's
+// children. Answers false where there is no X server.
+class X11WindowQuery : public WindowQuery {
+public:
+    X11WindowQuery();
+    ~X11WindowQuery() override;
+    bool exists(const QString& className) override;
+
+private:
+    struct Connection;
+    Connection* x_ = nullptr;
+};
+
+// For tests: the classes it is told about exist.
+class FakeWindowQuery : public WindowQuery {
+public:
+    bool exists(const QString& className) override {
+        ++asked_;
+        return classes_.contains(className);
+    }
+    void add(const QString& className) { classes_.insert(className); }
+    void remove(const QString& className) { classes_.remove(className); }
+    int timesAsked() const { return asked_; }
+
+private:
+    QSet<QString> classes_;
+    int asked_ = 0;
+};
+
+}  // namespace folianto

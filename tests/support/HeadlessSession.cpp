@@ -1,0 +1,71 @@
+#include "support/HeadlessSession.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include "platform/ControlLookup.h"
+#include "platform/WorkingFolder.h"
+
+namespace folianto::test {
+
+QString generatedRunFolder() {
+    return QStringLiteral(FOLIANTO_TEST_RUN_DIR);
+}
+
+HeadlessSession::HeadlessSession(const QString& workingFolder) {
+    setWorkingFolder(workingFolder);
+    platform.random.setSeedSource([this] { return quint64(clock.nowMs()) * 7919u + 17u; });
+    platform.random.reseedFromClock();
+    platform.exitProgram = [this](int code) { exitCode = code; };
+    backdrop.setGameWindow(&game);
+    backdrop.resize(1024, 768);
+    backdrop.show();
+    game.showCentred();
+    QCoreApplication::processEvents();
+}
+
+HeadlessSession::~HeadlessSession() {
+    platform.exitProgram = nullptr;
+    setWorkingFolder(QString());
+}
+
+static QWidget* keyReceiver(Form1& game) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == &game ? focus : &game;
+}
+
+void HeadlessSession::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(keyReceiver(game), key, modifiers);
+}
+
+void HeadlessSession::postKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QCoreApplication::postEvent(keyReceiver(game), new QKeyEvent(QEvent::KeyPress, key, modifiers));
+}
+
+void HeadlessSession::click(const QString& controlName) {
+    QWidget* w = control(controlName);
+    if (!w) throw std::runtime_error("no control named " + controlName.toStdString());
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void HeadlessSession::activateGame() {
+    QApplication::setActiveWindow(&backdrop);
+    QApplication::setActiveWindow(&game);
+    QCoreApplication::processEvents();
+}
+
+QWidget* HeadlessSession::control(const QString& name) const {
+    return findControl(game, name);
+}
+
+bool HeadlessSession::shown(const QString& name) const {
+    const QWidget* w = control(name);
+    return w && w->isVisibleTo(&game);
+}
+
+QString HeadlessSession::errorNotice() {
+    return game.ui().Panel7->isVisibleTo(&game) ? game.ui().Panel7->caption() : QString();
+}
+
+}  // namespace folianto::test

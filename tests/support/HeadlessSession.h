@@ -1,0 +1,73 @@
+#pragma once
+// A headless game session for tests: the two windows made as at program
+// start, on Qt's offscreen platform, with
+//   - a virtual clock: nothing happens until advance(ms) fires the due ticks,
+//   - recorded sound: sounds() lists every play (name, mode, time); a sync
+//     play moves the clock on by the sound's length,
+//   - a fake window query: windows.add("TAppBuilder") makes that window exist,
+//   - random numbers seeded from the virtual clock (repeatable); script values
+//     with random().script({...}),
+//   - the program's exit recorded in exitCode instead of ending the tests.
+// Input goes through Qt's real event path: key() and click() deliver at once,
+// postKey() queues a key that is handled at the game's next message pump.
+// The working folder is the build's generated run folder unless given.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "app/Form1.h"
+#include "app/Form2.h"
+#include "game/GameState.h"
+#include "platform/Platform.h"
+#include "platform/RecordingSound.h"
+#include "platform/VirtualClock.h"
+#include "platform/WindowQuery.h"
+#include "ui_Form1.h"
+
+namespace folianto::test {
+
+// The generated working folder of this build.
+QString generatedRunFolder();
+
+class HeadlessSession {
+public:
+    explicit HeadlessSession(const QString& workingFolder = generatedRunFolder());
+    ~HeadlessSession();
+
+    VirtualClock clock;
+    RecordingSound sound{clock};
+    FakeWindowQuery windows;
+    Platform platform{clock, sound, windows};
+    Form2 backdrop{platform};
+    Form1 game{platform};
+    std::optional<int> exitCode;
+
+    void advance(qint64 ms) { clock.advance(ms); }
+
+    // A key-down (and up) on the game window, through its focused control.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A key-down queued for the game's next message pump.
+    void postKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A left click in the middle of the named control.
+    void click(const QString& controlName);
+    // The game window becomes the active window.
+    void activateGame();
+
+    QWidget* control(const QString& name) const;
+    template <class T>
+    T* controlAs(const QString& name) const {
+        return qobject_cast<T*>(control(name));
+    }
+    // Shown on screen if its window were: the control and all its parents are visible.
+    bool shown(const QString& name) const;
+
+    GameState& state() { return game.context().state; }
+    Ui::Form1& ui() { return game.ui(); }
+    Timers& timers() { return game.timers(); }
+    Random& random() { return platform.random; }
+    QStringList soundNames() const { return sound.names(); }
+    QString errorNotice();  // the notice's caption while shown, else empty
+};
+
+}  // namespace folianto::test

@@ -1,0 +1,17 @@
+// The test program: a QApplication on the headless platform, then GoogleTest.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "app/Startup.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    folianto::registerFontSubstitutions();
+    return RUN_ALL_TESTS();
+}
