@@ -1,6 +1,7 @@
 // Folianto: Pello searches a library for twelve wanted books.
 
 #include <QApplication>
+#include <QScreen>
 #include <QStyleFactory>
 #include <cstdio>
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
     backdrop.setGameWindow(&game);
     QObject::connect(&backdrop, &QObject::destroyed, &app, &QCoreApplication::quit);
 
+    // Cover the whole screen also where no window manager maximises windows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) backdrop.setGeometry(screen->geometry());
     backdrop.showMaximized();
     game.showCentred();
     return app.exec();

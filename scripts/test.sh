@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Folianto, and runs every test: the whole
+# suite, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a smoke test of the real game in an X server.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+run_suite() {  # build dir, extra cmake flags...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+}
+
+echo "== tests =="
+run_suite build -DFOLIANTO_SANITIZE=OFF
+
+echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer =="
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite build-sanitize -DFOLIANTO_SANITIZE=ON -DFOLIANTO_BENCHMARKS=OFF
+
+echo "== smoke test in a real window =="
+bash scripts/smoke.sh build
