@@ -1,0 +1,163 @@
+// The two windows as the program makes them, the game window's start-up
+// handler, the loading interruption and the control lookup.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "assets/AssetNames.h"
+#include "platform/ControlLookup.h"
+#include "platform/Pictures.h"
+#include "support/HeadlessSession.h"
+
+using namespace folianto;
+using folianto::test::HeadlessSession;
+
+TEST(Windows, GameWindowIsABorderlessCentredWindowAboveTheBackdrop) {
+    HeadlessSession s;
+    const Form1& game = s.game;
+    EXPECT_TRUE(game.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(game.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(game.size(), QSize(785, 549));
+    EXPECT_EQ(game.windowTitle(), "Form1");
+    EXPECT_EQ(game.font().family(), "MS Sans Serif");
+    EXPECT_EQ(game.font().pixelSize(), 11);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(game.geometry().center(), screen.center());
+    EXPECT_EQ(game.surface().image.pixel(400, 300), qRgb(0, 0, 0)) << "the game window is black";
+
+    EXPECT_TRUE(s.backdrop.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(s.backdrop.windowTitle(), "Form2");
+    EXPECT_TRUE(s.backdrop.isVisible());
+    EXPECT_TRUE(game.isVisible());
+}
+
+TEST(Windows, TimersHaveTheirIntervalsAndOnlyTheTitleLoaderRunsAtStart) {
+    HeadlessSession s;
+    struct Row {
+        const Timer* timer;
+        int interval;
+        bool enabled;
+    };
+    Timers& t = s.timers();
+    const Row rows[] = {
+        {&t.Timer5, 1000, true},          {&t.Timer4, 2000, false}, {&t.Timer6, 100, false},
+        {&t.initializierung, 500, false}, {&t.bewegung, 105, false}, {&t.Timer2, 100, false},
+        {&t.Timer3, 100, false},          {&t.Timer1, 200, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.timer->name().toStdString());
+        EXPECT_EQ(row.timer->interval(), row.interval);
+        EXPECT_EQ(row.timer->enabled(), row.enabled);
+    }
+    EXPECT_EQ(s.backdrop.timer1().interval(), 50);
+}
+
+TEST(Windows, FormCreatePlacesPanelsAndSetsTheStartValues) {
+    HeadlessSession s;
+    EXPECT_EQ(s.ui().Panel1->pos(), QPoint(32, 24));
+    EXPECT_EQ(s.ui().Panel10->pos(), QPoint(184, 40));
+    const GameState& st = s.state();
+    EXPECT_EQ(st.signX, -300);
+    EXPECT_EQ(st.ratSpeed, 10);
+    const QPoint homes[12] = {{81, 162},  {134, 162}, {187, 162}, {240, 162}, {81, 236},  {134, 236},
+                              {187, 236}, {240, 236}, {81, 310},  {134, 310}, {187, 310}, {240, 310}};
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(st.slotPos[k], homes[k - 1]) << "slot " << k;
+        EXPECT_EQ(s.control(QString("Image%1").arg(k))->pos(), homes[k - 1]) << "cover " << k;
+    }
+    // Everything else of the game starts at zero, with no bitmaps.
+    EXPECT_EQ(st.heroX, 0);
+    EXPECT_EQ(st.shelfBook[52], 0);
+    EXPECT_FALSE(st.worldLive.has_value());
+    EXPECT_FALSE(st.heroUnder.has_value());
+}
+
+TEST(Windows, BackdropDotsDrawTheVerticalCoordinateFirst) {
+    HeadlessSession s;
+    s.random().script({5, 7, 9, 11});  // white at (7, 5), then yellow at (11, 9)
+    s.advance(50);
+    const QImage& dots = s.backdrop.dots();
+    ASSERT_FALSE(dots.isNull());
+    EXPECT_EQ(dots.pixel(7, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(dots.pixel(11, 9), qRgb(255, 255, 0));
+    EXPECT_FALSE(s.backdrop.timer1().enabled()) << "the dots are drawn once";
+    int white = 0, yellow = 0;
+    for (int y = 0; y < dots.height(); ++y)
+        for (int x = 0; x < dots.width(); ++x) {
+            white += dots.pixel(x, y) == qRgb(255, 255, 255);
+            yellow += dots.pixel(x, y) == qRgb(255, 255, 0);
+        }
+    EXPECT_GT(white, 900);
+    EXPECT_GT(yellow, 900);
+    EXPECT_LE(white + yellow, 2000);
+}
+
+TEST(Windows, ActivationEndsTheLoadingDisplayOncePerLoading) {
+    HeadlessSession s;
+    s.state().loading = 1;
+    s.ui().Label1->show();
+    s.ui().Panel1->show();
+    s.activateGame();
+    EXPECT_EQ(s.state().loading, 0);
+    EXPECT_FALSE(s.shown("Label1"));
+    EXPECT_FALSE(s.shown("Panel1"));
+    EXPECT_EQ(s.platform.pointer.history(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.ui().Image13->picture(), readPicture(asset::kBookClosed)) << "the closed red book";
+    // A second activation in the same loading does nothing.
+    s.activateGame();
+    EXPECT_EQ(s.platform.pointer.history().size(), 2u);
+}
+
+TEST(Windows, ActivationOrAPictureClickOutsideALoadingChangesNothing) {
+    HeadlessSession s;
+    s.ui().Label1->show();
+    const QImage redBook = s.ui().Image13->picture();
+    s.activateGame();
+    s.click("anifilm");
+    s.click("PaintBox3");
+    EXPECT_TRUE(s.shown("Label1"));
+    EXPECT_TRUE(s.platform.pointer.history().empty());
+    EXPECT_EQ(s.ui().Image13->picture(), redBook);
+}
+
+TEST(Windows, AClickOnTheTitlePictureDuringALoadingActsLikeActivation) {
+    HeadlessSession s;
+    s.state().loading = 1;
+    s.click("PaintBox3");
+    EXPECT_EQ(s.state().loading, 0);
+    EXPECT_EQ(s.platform.pointer.count(), 2);
+}
+
+TEST(Windows, ControlLookupIgnoresLetterCaseAndReachesEveryDepth) {
+    HeadlessSession s;
+    struct Row {
+        const char* asked;
+        QWidget* expected;
+    };
+    Ui::Form1& ui = s.ui();
+    const Row rows[] = {
+        {"image1", ui.Image1}, {"IMAGE12", ui.Image12}, {"s7", ui.s7},       {"S12", ui.s12},
+        {"comp2", ui.comp2},   {"Panel11", ui.Panel11}, {"label32", ui.Label32}, {"image13", ui.Image13},
+        {"image0", nullptr},   {"s13", nullptr},        {"", nullptr},
+    };
+    for (const Row& row : rows) EXPECT_EQ(s.control(row.asked), row.expected) << row.asked;
+}
+
+TEST(Windows, TheErrorNoticeShowsTheLatestMessageAndStays) {
+    HeadlessSession s;
+    EXPECT_EQ(s.errorNotice(), "");
+    s.game.context().showError("Fehler beim Image suchen");
+    EXPECT_EQ(s.errorNotice(), "Fehler beim Image suchen");
+    s.game.context().guarded("Fehler beim Image öffnen", [] { readPicture("gibtsnicht.bmp"); });
+    EXPECT_EQ(s.errorNotice(), "Fehler beim Image öffnen");
+    EXPECT_EQ(s.ui().Panel7->pos(), QPoint(264, 16));
+}
+
+TEST(Windows, ClosingTheBackdropEndsTheProgram) {
+    HeadlessSession s;
+    s.backdrop.close();
+    ASSERT_TRUE(s.exitCode.has_value());
+    EXPECT_EQ(*s.exitCode, 0);
+}
