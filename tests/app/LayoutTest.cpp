@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <ostream>
 
 #include "platform/ControlLooks.h"
 #include "platform/Label.h"
@@ -19,6 +20,15 @@
 #include "ui_Form1.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+// Readable failure messages for the Qt values compared here.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << '(' << r.x() << ", " << r.y() << ") " << r.width() << 'x' << r.height();
+}
+void PrintTo(const QColor& c, std::ostream* os) {
+    *os << "rgb(" << c.red() << ", " << c.green() << ", " << c.blue() << ')';
+}
 
 namespace {
 
