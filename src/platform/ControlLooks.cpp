@@ -17,6 +17,17 @@ void applyLooks(QWidget* w) {
     }
     const QVariant background = w->property("color");
     if (background.isValid()) {
+        // Qt hands a palette down to the children; a control's own ground
+        // must not spread to the controls inside it, so they keep what they had.
+        const QPalette before = w->palette();
+        for (QObject* child : w->children()) {
+            auto* inner = qobject_cast<QWidget*>(child);
+            if (!inner) continue;
+            QPalette own = inner->palette();
+            for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+                own.setColor(role, before.color(role));
+            inner->setPalette(own);
+        }
         QPalette pal = w->palette();
         const QColor c = background.value<QColor>();
         pal.setColor(QPalette::Window, c);
