@@ -1,10 +1,38 @@
 #include "render/ScreenRefresh.h"
 
 #include "game/GameContext.h"
+#include "platform/Canvas.h"
+#include "render/World.h"
 #include "ui_Form1.h"
 
 namespace folianto {
 
-void ScreenRefresh::tick() {}
+void ScreenRefresh::tick() {
+    GameState& s = ctx_.state;
+    if (!s.worldLive) return;  // no game: nothing to show
+
+    copyViewport();
+
+    if (++s.redrawTicks < kTicksPerCycle) return;
+    s.redrawTicks = 0;
+    if (++s.redrawCycles == kCyclesPerRepaint) {
+        s.redrawCycles = 0;
+        ctx_.world->repaint();
+    }
+    ctx_.world->drawComputers();
+    ctx_.world->drawMinimap();
+    wantedBookCheck();
+}
+
+void ScreenRefresh::copyViewport() {
+    const GameState& s = ctx_.state;
+    // The part of the window above the control bar, which reaches 3 pixels
+    // below the window's bottom edge.
+    const int width = ctx_.window.width();
+    const int height = ctx_.window.height() - ctx_.ui.Panel2->height() + 3;
+    const QRect view(0, 0, width, height);
+    copyRect(ctx_.surface.image, view.topLeft(), *s.worldLive, QRect(s.viewLeft, s.viewTop, width, height));
+    ctx_.surface.markChanged(view);
+}
 
 }  // namespace folianto

@@ -1,13 +1,58 @@
 #pragma once
+#include <QColor>
+#include <QImage>
+#include <optional>
 
 namespace folianto {
 
 struct GameContext;
+class SpriteList;
 
-// The two world bitmaps and the figure step that draws the moving figures.
+inline constexpr int kWorldSize = 2000;
+// The library's floor, and the pen and brush of the live world's surface.
+inline const QColor kFloorColour(255, 255, 0);
+// The class of the window whose presence makes the shelves show their numbers.
+inline constexpr char kShelfNumberWindow[] = "TAppBuilder";
+
+// Save: copies the size x size box at (x, y) of `clean` into `buffer` at (0, 0).
+void saveUnder(QImage& buffer, const QImage& clean, int x, int y);
+// Restore: puts the whole buffer back, opaque, with its corner at (x, y).
+void restoreUnder(QImage& live, const QImage& buffer, int x, int y);
+
+// One tick's drawing of a moving figure: makes its save buffer (size x size)
+// and saves under it when the buffer is missing, puts back the background at
+// its old place, saves the clean background at its place, draws `frame` of
+// `sprites` there through its mask and makes the place its old place. The
+// figure's owner moves it afterwards.
+void figureStep(QImage& live, const QImage& clean, std::optional<QImage>& buffer, int size, int x, int y,
+                int& oldX, int& oldY, const SpriteList& sprites, int frame);
+
+// The two world bitmaps: `worldLive`, the library as shown, and `worldClean`,
+// the library without figures as it stood at the end of setup.
 class World {
 public:
     explicit World(GameContext& ctx) : ctx_(ctx) {}
+
+    // A new live world of yellow floor, and room for a new clean one.
+    void makeBitmaps();
+    // Takes the clean world from the live one, as it stands now.
+    void keepClean();
+
+    // The figure step on the world bitmaps; does nothing while they are missing.
+    void figureStep(std::optional<QImage>& buffer, int size, int x, int y, int& oldX, int& oldY,
+                    const SpriteList& sprites, int frame);
+
+    // Shelf i (1..52) at its place: its picture (except 52, the spare place),
+    // then its number when the shelf-number window exists.
+    void drawShelf(int i);
+    // The four search computers, lit while usable, dark once used up.
+    void drawComputers();
+    void drawChip();
+    void drawScrewdriver();
+    // The static world anew: floor, shelves 1..51 with their numbers, chip, screwdriver.
+    void repaint();
+    // The whole world, scaled down, onto the minimap.
+    void drawMinimap();
 
 private:
     GameContext& ctx_;
