@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/KeyCodes.h"
+
 namespace folianto {
 
 struct GameContext;
@@ -12,7 +13,15 @@ public:
     void keyDown(int key, ShiftState shift);  // every key-down of the game window
     void tick();                               // bewegung
 
+    static constexpr int kSize = 68;
+    static constexpr int kMaxX = 1950;
+    static constexpr int kMaxY = 1850;
+
 private:
+    void arrow(int key, ShiftState shift);
+    void setCamera();
+    void toggleDeveloperControls();
+
     GameContext& ctx_;
 };
 
