@@ -1,10 +1,206 @@
 #include "game/Setup.h"
 
+#include <QFont>
+
+#include "assets/AssetNames.h"
 #include "game/GameContext.h"
+#include "game/Placement.h"
+#include "game/TableDraw.h"
+#include "platform/ControlLooks.h"
+#include "platform/Faults.h"
+#include "platform/ImageControl.h"
+#include "platform/ListBox.h"
+#include "platform/Pictures.h"
+#include "render/World.h"
 #include "ui_Form1.h"
 
 namespace folianto {
 
-void Setup::run() {}
+namespace {
+const QString kImageOpenFailed = QStringLiteral("Fehler beim Image öffnen");
+const QString kImageLookupFailed = QStringLiteral("Fehler beim Image suchen");
+const QString kUnknownFailure = QStringLiteral("Unbekannter Fehler");
+
+// "Suchen:" in size 8 (11-pixel characters).
+constexpr int kCaptionPixels = 11;
+
+constexpr int kWormStartX[] = {100, 1500};
+constexpr int kWormStartY[] = {1500, 100};
+
+ImageControl* findImage(const GameContext& ctx, const QString& name) {
+    return qobject_cast<ImageControl*>(ctx.control(name));
+}
+}  // namespace
+
+void Setup::run() {
+    GameState& s = ctx_.state;
+    ctx_.running = false;  // the game being set up is not played yet
+
+    resetControlBar();
+    placePanels();
+    ctx_.platform.pointer.hide();
+    ctx_.timers.initializierung.stop();
+    placeFigures();
+    placeCovers();
+    ctx_.platform.processMessages();
+
+    // Keys may arrive in the pauses below; they find the hero at his start
+    // and no live world yet, and only change his velocity.
+    drawBookTable(s.bookNumbers, 500, *ctx_.ui.ListBox1);
+    ctx_.platform.processMessages();
+    drawBookTable(s.stockIndex, 250, *ctx_.ui.ListBox2);
+    ctx_.platform.processMessages();
+    drawBookTable(s.wanted, 50, *ctx_.ui.ListBox3);
+    s.wantedCopy = s.wanted;
+    ctx_.platform.processMessages();
+
+    loadCovers();
+    buildLibrary();
+    startPlay();
+
+    ctx_.world->drawMinimap();
+    s.redrawTicks = 1000;  // the first refresh tick of the game is a cycle tick
+    ctx_.world->keepClean();
+}
+
+void Setup::resetControlBar() {
+    GameState& s = ctx_.state;
+    ctx_.guarded(kImageOpenFailed, [&] { loadPicture(*ctx_.ui.Image15, asset::kEmptyPicture); });
+    ctx_.guarded(kImageOpenFailed, [&] { loadPicture(*ctx_.ui.Image17, asset::kEmptyPicture); });
+    ctx_.ui.Label2->setText(QStringLiteral("Suchen:"));
+    QFont font = ctx_.ui.Label2->font();
+    font.setPixelSize(kCaptionPixels);
+    ctx_.ui.Label2->setFont(font);
+    s.haveChip = 0;
+    s.haveDriver = 0;
+    ctx_.platform.random.reseedFromClock();
+}
+
+void Setup::placePanels() {
+    Ui::Form1& ui = ctx_.ui;
+    ui.comp4->move(23, 36);
+    ui.comp3->move(319, 353);
+    ui.comp2->move(221, 397);
+    ui.comp->move(47, 425);
+    ui.Panel6->move(8, 8);
+    ui.Panel7->move(264, 16);
+    ui.Panel5->move(8, 8);
+}
+
+void Setup::placeFigures() {
+    GameState& s = ctx_.state;
+    Random& random = ctx_.platform.random;
+
+    s.ratX = random.next(2000);
+    s.ratY = random.next(1500);
+    s.ratOldX = s.ratX;
+    s.ratOldY = s.ratY;
+
+    for (int w = 1; w <= 2; ++w) {
+        s.wormX[w] = kWormStartX[w - 1];
+        s.wormY[w] = kWormStartY[w - 1];
+        s.wormOldX[w] = s.wormX[w];
+        s.wormOldY[w] = s.wormY[w];
+    }
+    for (int w = 1; w <= 2; ++w) {
+        s.wormGoalX[w] = random.next(1800) / 5 * 5;
+        s.wormGoalY[w] = random.next(1800) / 5 * 5;
+    }
+
+    s.heroX = kHeroStartX;
+    s.heroY = kHeroStartY;
+    s.heroOldX = kHeroStartX;
+    s.heroOldY = kHeroStartY;
+}
+
+void Setup::placeCovers() {
+    const GameState& s = ctx_.state;
+    ctx_.ui.Panel1->move(32, 24);
+    for (int k = 1; k <= 12; ++k) {
+        ctx_.guarded(kImageLookupFailed, [&] {
+            QWidget& cover = require(ctx_.control(QStringLiteral("Image%1").arg(k)), QStringLiteral("Image%1").arg(k));
+            cover.move(s.slotPos[k]);
+        });
+        ctx_.guarded(kImageLookupFailed, [&] {
+            require(ctx_.control(QStringLiteral("s%1").arg(k)), QStringLiteral("s%1").arg(k)).show();
+        });
+    }
+}
+
+template <int N>
+void Setup::drawBookTable(Table<int, N>& table, int n, ListBox& record) {
+    Random& random = ctx_.platform.random;
+    random.reseedFromClock();
+    const std::vector<int> values = drawTable(N, n, [&random](int range) { return random.next(range); });
+    for (int i = 1; i <= N; ++i) {
+        table[i] = values[std::size_t(i - 1)];
+        record.appendLine(QString::number(table[i]));
+    }
+}
+
+void Setup::loadCovers() {
+    const GameState& s = ctx_.state;
+    for (int k = 1; k <= 12; ++k) {
+        const int book = s.wantedBook(k);
+        const QString file = asset::coverFile(book);
+        ImageControl* image = nullptr;
+        ImageControl* choice = nullptr;
+        ctx_.guarded(kImageLookupFailed, [&] {
+            const QString name = QStringLiteral("image%1").arg(k);
+            image = &require(findImage(ctx_, name), name);
+        });
+        ctx_.guarded(kImageOpenFailed, [&] { loadPicture(require(image, file), file); });
+        ctx_.guarded(kImageLookupFailed, [&] {
+            const QString name = QStringLiteral("s%1").arg(k);
+            choice = &require(findImage(ctx_, name), name);
+        });
+        ctx_.guarded(kImageOpenFailed, [&] { loadPicture(require(choice, file), file); });
+        ctx_.guarded(kUnknownFailure, [&] { setTag(&require(choice, QStringLiteral("s%1").arg(k)), book); });
+    }
+}
+
+void Setup::buildLibrary() {
+    GameState& s = ctx_.state;
+    World& world = *ctx_.world;
+    Random& random = ctx_.platform.random;
+    const auto draw = [&random](int range) { return random.next(range); };
+
+    world.makeBitmaps();
+
+    for (int i = 1; i <= 52; ++i) {
+        const Position p = placeClearOfHero(draw, s.heroX, s.heroY);
+        s.shelfX[i] = p.x;
+        s.shelfY[i] = p.y;
+        s.shelfBook[i] = i <= 50 ? s.bookNumbers[s.stockIndex[i]] : kEmptyShelf;
+        world.drawShelf(i);
+    }
+
+    for (int i = 1; i <= 4; ++i) {
+        const Position p = placeClearOfHero(draw, s.heroX, s.heroY);
+        s.computerX[i] = p.x;
+        s.computerY[i] = p.y;
+        s.computerOn[i] = 1;
+    }
+    world.drawComputers();
+
+    s.chipX[1] = random.next(2000);
+    s.chipY[1] = random.next(2000);
+    world.drawChip();
+    s.driverX = random.next(2000);
+    s.driverY = random.next(2000);
+    world.drawScrewdriver();
+}
+
+void Setup::startPlay() {
+    ctx_.ui.Panel2->show();
+    ctx_.timers.bewegung.start();
+    ctx_.timers.Timer2.start();
+    ctx_.timers.Timer3.start();
+    ctx_.platform.pointer.show();
+    ctx_.ui.Label1->hide();
+    ctx_.state.loading = 0;
+    ctx_.running = true;
+    ++ctx_.gameGeneration;
+}
 
 }  // namespace folianto

@@ -1,8 +1,10 @@
 #pragma once
+#include "game/Table.h"
 
 namespace folianto {
 
 struct GameContext;
+class ListBox;
 
 // Sets up a new game: the book tables, the library floor with shelves,
 // computers and items, the figures' start places, then starts play.
@@ -12,6 +14,16 @@ public:
     void run();  // the first tick of initializierung
 
 private:
+    void resetControlBar();
+    void placePanels();
+    void placeFigures();
+    void placeCovers();
+    template <int N>
+    void drawBookTable(Table<int, N>& table, int n, ListBox& record);
+    void loadCovers();
+    void buildLibrary();
+    void startPlay();
+
     GameContext& ctx_;
 };
 
