@@ -1,12 +1,85 @@
 #include "app/Title.h"
 
+#include "assets/AssetNames.h"
 #include "game/GameContext.h"
+#include "platform/ControlLookup.h"
+#include "platform/Faults.h"
+#include "platform/ImageControl.h"
+#include "platform/Pictures.h"
 #include "ui_Form1.h"
 
 namespace folianto {
 
-void Title::loaderTick() {}
-void Title::animationTick() {}
-void Title::signTick() {}
+namespace {
+
+constexpr int kSignRest = 140;   // where the sign comes to rest
+constexpr int kSignStep = 5;     // pixels per sign tick
+constexpr int kFastFrames = 200; // frame interval from the second tick on
+constexpr int kLastTick = asset::kFrameCount + 1;
+
+}  // namespace
+
+ImageControl& Title::makeHolder(const QString& name, const QString& file) {
+    auto* holder = new ImageControl(&ctx_.window);
+    ctx_.state.scratchImage = holder;
+    holder->setObjectName(name);
+    holder->setAutoSize(true);
+    ctx_.guarded(QStringLiteral("Ladenvorgang ist vehlgeschlagen"), [&] { loadPicture(*holder, file); });
+    holder->hide();
+    return *holder;
+}
+
+void Title::loaderTick() {
+    Timers& t = ctx_.timers;
+    Ui::Form1& ui = ctx_.ui;
+    t.Timer5.stop();
+    ui.Panel8->move(48, 8);
+    ctx_.platform.processMessages();
+
+    for (int n = 1; n <= asset::kFrameCount; ++n) makeHolder(asset::frameHolderName(n), asset::frameFile(n));
+    makeHolder(asset::kSignHolderName, asset::kSignFile);
+
+    ui.Panel8->show();
+    ctx_.platform.processMessages();
+    t.Timer4.start();
+    drawFrame(1);
+    ctx_.platform.sound.play(asset::kTitleTune, PlayMode::Async);
+}
+
+void Title::drawFrame(int frame) {
+    auto* holder = findControlAs<ImageControl>(ctx_.window, asset::frameHolderName(frame));
+    require(holder, asset::frameHolderName(frame));
+    ctx_.ui.PaintBox3->drawPicture(holder->picture(), QPoint(1, 1));
+}
+
+void Title::animationTick() {
+    Timer& timer = ctx_.timers.Timer4;
+    timer.setTag(timer.tag() + 1);
+    if (timer.tag() == 2) timer.setInterval(kFastFrames);
+    if (timer.tag() == kLastTick) {
+        timer.stop();
+        timer.setTag(0);
+        ctx_.timers.Timer6.start();
+        return;
+    }
+    ctx_.guarded(QStringLiteral("Animation fehlt."), [&] { drawFrame(timer.tag()); });
+}
+
+void Title::signTick() {
+    GameState& s = ctx_.state;
+    Ui::Form1& ui = ctx_.ui;
+    s.signX += kSignStep;
+    if (s.signX == kSignRest) {
+        ctx_.timers.Timer6.stop();
+        ctx_.platform.sound.play(asset::kMenuClick, PlayMode::Async);
+        for (QWidget* entry : {static_cast<QWidget*>(ui.Label7), static_cast<QWidget*>(ui.Label30),
+                               static_cast<QWidget*>(ui.Label8), static_cast<QWidget*>(ui.RadioButton1),
+                               static_cast<QWidget*>(ui.RadioButton2), static_cast<QWidget*>(ui.RadioButton3)})
+            entry->show();
+    }
+    // Nothing is cleared: every earlier place leaves a strip of the sign behind.
+    if (auto* sign = findControlAs<ImageControl>(ctx_.window, asset::kSignHolderName))
+        ui.PaintBox3->drawPicture(sign->picture(), QPoint(s.signX, 2));
+}
 
 }  // namespace folianto

@@ -1,0 +1,82 @@
+#pragma once
+// Helpers for the tests of the title, the menu, the book overview and the
+// door: reaching the menu and a running game on the virtual clock, reading
+// what a paint box shows, and working folders with files left out.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/ControlLookup.h"
+#include "platform/ImageControl.h"
+#include "platform/PaintBox.h"
+#include "platform/Pictures.h"
+#include "platform/WorkingFolder.h"
+#include "support/HeadlessSession.h"
+
+namespace folianto::test {
+
+// The loader fires at 1 s; the sign arrives 15.6 s after it.
+inline constexpr qint64 kLoaderAt = 1000;
+inline constexpr qint64 kMenuAt = kLoaderAt + 15600;
+
+// Moves the session's clock to the absolute virtual time `atMs`.
+inline void advanceTo(HeadlessSession& s, qint64 atMs) {
+    s.advance(atMs - s.clock.nowMs());
+}
+
+// True when `box` shows `picture` with its top-left corner at `at`
+// (the part inside the box), pixel for pixel.
+inline bool showsPicture(PaintBox& box, const QImage& picture, QPoint at) {
+    const QRect area = QRect(at, picture.size()).intersected(QRect(QPoint(0, 0), box.size()));
+    if (area.isEmpty()) return false;
+    const QImage shown = box.canvas().copy(area).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = picture.copy(area.translated(-at)).convertToFormat(QImage::Format_RGB32);
+    return shown == expected;
+}
+
+// The picture held by a title picture holder of the game window.
+inline QImage holderPicture(HeadlessSession& s, const QString& name) {
+    auto* holder = findControlAs<ImageControl>(s.game, name);
+    return holder ? holder->picture() : QImage();
+}
+
+// The generated working folder (linked file by file) without the named files.
+inline std::unique_ptr<QTemporaryDir> folderWithout(const QStringList& left) {
+    auto dir = std::make_unique<QTemporaryDir>();
+    const QDir source(generatedRunFolder());
+    for (const QString& name : source.entryList(QDir::Files))
+        if (!left.contains(name)) QFile::link(source.filePath(name), dir->filePath(name));
+    return dir;
+}
+
+// Runs the title until the menu entries are there.
+inline void reachMenu(HeadlessSession& s) {
+    advanceTo(s, kMenuAt);
+}
+
+// From the menu: "Spielen", then the setup's tick. Should setup not have
+// made the game run (while it is still being built), stand in for its end
+// so the game's own parts can be exercised: control bar, headings, the
+// world and the three play timers.
+inline void startPlay(HeadlessSession& s) {
+    s.click(QStringLiteral("Label7"));
+    s.advance(500);
+    GameContext& ctx = s.game.context();
+    if (ctx.running) return;
+    s.ui().Label1->hide();
+    s.state().loading = 0;
+    s.ui().Label2->setText(QStringLiteral("Suchen:"));
+    s.state().worldLive = QImage(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    s.state().worldLive->fill(Qt::yellow);
+    s.ui().Panel2->show();
+    s.timers().bewegung.start();
+    s.timers().Timer2.start();
+    s.timers().Timer3.start();
+    ctx.running = true;
+    ++ctx.gameGeneration;
+}
+
+}  // namespace folianto::test
