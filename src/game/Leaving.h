@@ -4,13 +4,17 @@ namespace folianto {
 
 struct GameContext;
 
-// The door: ends the running game and returns to the main menu.
+// The door: ends the running game and returns to the main menu. A won
+// game's overview leaves through here too when it has closed.
 class Leaving {
 public:
     explicit Leaving(GameContext& ctx) : ctx_(ctx) {}
     void leave();
 
 private:
+    // Puts the terminal's inside back as its own closings leave it.
+    void resetTerminal();
+
     GameContext& ctx_;
 };
 

@@ -1,11 +1,142 @@
 #include "game/Overview.h"
 
+#include "assets/AssetNames.h"
 #include "game/GameContext.h"
+#include "game/Leaving.h"
+#include "platform/ControlLookup.h"
+#include "platform/Faults.h"
+#include "platform/ImageControl.h"
+#include "platform/Pictures.h"
 #include "ui_Form1.h"
 
 namespace folianto {
 
-void Overview::toggle() {}
-void Overview::tick() {}
+namespace {
+
+constexpr int kShelfCount = 51;
+constexpr int kShelfFrame = 0;
+constexpr int kOpenedStep = asset::kFrameCount + 1;  // the opening ends on this step
+const QString kWonCaption = QStringLiteral("Gewonnen");
+const QString kOpenFailed = QStringLiteral("Fehler beim Image öffnen");
+const QString kSearchFailed = QStringLiteral("Fehler beim Image suchen");
+const QString kFrameMissing = QStringLiteral("Animation fehlt.");
+
+}  // namespace
+
+void Overview::toggle() {
+    Ui::Form1& ui = ctx_.ui;
+    Timers& t = ctx_.timers;
+    // The two pictures of the red book are asset files; should one fail to
+    // load, the notice says so and the overview still opens or closes.
+    if (ui.Panel1->isVisible()) {
+        ctx_.guarded(kOpenFailed, [&] { loadPicture(*ui.Image13, asset::kBookClosed); });
+        t.Timer1.setTag(asset::kFrameCount);
+        ctx_.state.bookOpen = 0;
+        t.Timer1.start();
+    } else {
+        t.bewegung.stop();
+        t.Timer3.stop();
+        ui.Panel1->show();
+        ctx_.guarded(kOpenFailed, [&] { loadPicture(*ui.Image13, asset::kBookOpen); });
+        ctx_.state.bookOpen = 1;
+        t.Timer1.setTag(0);
+        t.Timer1.start();
+    }
+}
+
+void Overview::tick() {
+    Timer& timer = ctx_.timers.Timer1;
+    if (ctx_.state.bookOpen == 0) {
+        timer.setTag(timer.tag() - 1);
+        if (timer.tag() == 0) {
+            closingEnd();
+            return;
+        }
+    } else {
+        timer.setTag(timer.tag() + 1);
+        if (timer.tag() == kOpenedStep) {
+            openingEnd();
+            return;
+        }
+    }
+    drawFrame(timer.tag());
+}
+
+void Overview::drawFrame(int frame) {
+    // The frames exist from the title on; a missing one is reported and the
+    // animation goes on.
+    ctx_.guarded(kFrameMissing, [&] {
+        const QString name = asset::frameHolderName(frame);
+        auto& holder = require(findControlAs<ImageControl>(ctx_.window, name), name);
+        ctx_.ui.anifilm->drawPicture(holder.picture(), QPoint(1, 1));
+    });
+}
+
+void Overview::eachCover(bool showAgain) {
+    for (int i = 1; i <= 12; ++i) {
+        ctx_.guarded(kSearchFailed, [&] {
+            const QString name = QStringLiteral("image%1").arg(i);
+            QWidget& cover = require(ctx_.control(name), name);
+            cover.hide();
+            if (showAgain) cover.show();
+        });
+    }
+}
+
+void Overview::openingEnd() {
+    Ui::Form1& ui = ctx_.ui;
+    Timers& t = ctx_.timers;
+    t.Timer1.stop();
+    t.Timer1.setTag(0);
+    eachCover(true);
+    ui.Label2->show();
+    ui.Label3->show();
+    if (ui.Label2->text() == kWonCaption) ctx_.platform.sound.play(asset::kWonSound, PlayMode::Async);
+    t.bewegung.stop();
+    t.Timer3.stop();
+}
+
+void Overview::showClosedBook() {
+    ctx_.guarded(kOpenFailed, [&] { loadPicture(*ctx_.ui.Image13, asset::kBookClosed); });
+}
+
+void Overview::closingEnd() {
+    Ui::Form1& ui = ctx_.ui;
+    Timers& t = ctx_.timers;
+    GameState& s = ctx_.state;
+    t.Timer1.stop();
+    t.Timer1.setTag(0);
+    ui.Panel1->hide();
+    eachCover(false);
+    ui.Label2->hide();
+    ui.Label3->hide();
+    showClosedBook();
+    if (ui.Label2->text() == kWonCaption) {
+        ctx_.leaving->leave();
+        return;
+    }
+    ctx_.platform.random.reseedFromClock();
+    // The shelves go straight onto the window; the next refresh paints the
+    // library view over them.
+    QImage& surface = ctx_.surface.image;
+    for (int i = 1; i <= kShelfCount; ++i)
+        ctx_.sprites.ImageList2.draw(surface, kShelfFrame, s.shelfX[i], s.shelfY[i]);
+    ctx_.surface.markChanged(surface.rect());
+    t.Timer3.start();
+    t.bewegung.start();
+}
+
+void Overview::closeAtOnce() {
+    Ui::Form1& ui = ctx_.ui;
+    Timer& timer = ctx_.timers.Timer1;
+    timer.stop();
+    timer.setTag(0);
+    ctx_.state.bookOpen = 0;
+    ui.Panel1->hide();
+    eachCover(false);
+    ui.Label2->hide();
+    ui.Label3->hide();
+    showClosedBook();
+}
 
 }  // namespace folianto

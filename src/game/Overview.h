@@ -1,18 +1,32 @@
 #pragma once
+class QWidget;
 
 namespace folianto {
 
 struct GameContext;
 
 // The book overview: the red book opens an animated book showing the
-// wanted books still to find and those found.
+// wanted books still to find and those found. The animation step lives in
+// Timer1's tag: 0 when idle, counting up from 0 while opening and down
+// from 15 while closing.
 class Overview {
 public:
     explicit Overview(GameContext& ctx) : ctx_(ctx) {}
     void toggle();  // a click on the red book (or the found-book popup)
     void tick();    // Timer1
 
+    // Closes a shown overview at once, without animation and without
+    // touching the play timers (used when the game is left).
+    void closeAtOnce();
+
 private:
+    void drawFrame(int frame);
+    void openingEnd();
+    void closingEnd();
+    // Hides (or hides and shows again) the twelve covers, each looked up by name.
+    void eachCover(bool showAgain);
+    void showClosedBook();
+
     GameContext& ctx_;
 };
 
