@@ -149,12 +149,14 @@ const Place kPlaces[] = {
     {"Label14", "Panel11", 96, 107, 273, 49, true, "Dies ist Pello"},
     {"Image19", "Panel11", 16, 187, 130, 100, true, nullptr},
     {"Image22", "Panel11", 24, 467, 100, 100, true, nullptr},
-    {"Label21", "Panel11", 16, 693, 119, 18, true, "Die Steuerleiste"},
-    {"Label22", "Panel11", 24, 723, 324, 13, true,
+    // The one-line help labels are a few pixels wider than first laid out, so
+    // that their captions show whole in the game's font.
+    {"Label21", "Panel11", 16, 693, 124, 18, true, "Die Steuerleiste"},
+    {"Label22", "Panel11", 24, 723, 340, 13, true,
      "Sie ist am unterem Rand zu sehen und es gibt drei Bedienungsfelder."},
     {"Image26", "Panel11", 19, 865, 72, 68, true, nullptr},
-    {"Label26", "Panel11", 99, 873, 44, 13, true, "Die Karte"},
-    {"Label28", "Panel11", 88, 963, 35, 13, true, "Die Tür"},
+    {"Label26", "Panel11", 99, 873, 48, 13, true, "Die Karte"},
+    {"Label28", "Panel11", 88, 963, 38, 13, true, "Die Tür"},
     {"Label27", "Panel11", 88, 979, 233, 33, true,
      "Mit dieser Tür wird das aktuelle Spiel abgebrochen und man kommt zum Hauptmenü"},
     {"Label29", "Panel11", 24, 1059, 281, 33, true,

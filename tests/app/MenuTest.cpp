@@ -122,6 +122,16 @@ TEST_F(MenuTest, HelpKeepsItsScrollPositionBetweenOpenings) {
     EXPECT_EQ(s.ui().Panel11->y(), 48 - 7 * 30);
 }
 
+TEST_F(MenuTest, OneLineCaptionsShowWhole) {
+    for (const char* name : {"Label7", "Label8", "Label30", "Label31", "Label32", "Label12", "Label21", "Label22",
+                             "Label23", "Label26", "Label28"}) {
+        auto* label = s.controlAs<QLabel>(name);
+        ASSERT_NE(label, nullptr) << name;
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->contentsRect().width()) << name;
+    }
+}
+
 TEST_F(MenuTest, ClickableEntriesShowTheHandPointer) {
     for (const char* name : {"Label7", "Label8", "Label30", "RadioButton1", "RadioButton2", "RadioButton3",
                              "Label31", "Label32"})
