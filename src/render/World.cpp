@@ -1,11 +1,10 @@
 #include "render/World.h"
 
-#include <QPainter>
-
 #include "game/GameContext.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
 #include "platform/SpriteList.h"
+#include "render/Shrink.h"
 #include "ui_Form1.h"
 
 namespace folianto {
@@ -21,6 +20,7 @@ constexpr int kScrewdriverFrame = 8;   // ImageList1
 // The minimap shows world (1, 1)..(2000, 2000) in its box (1, 1)..(74, 74).
 const QRect kMinimapSource(QPoint(1, 1), QPoint(kWorldSize - 1, kWorldSize - 1));
 const QRect kMinimapTarget(QPoint(1, 1), QPoint(73, 73));
+constexpr int kMinimapStep = 3;
 }  // namespace
 
 void saveUnder(QImage& buffer, const QImage& clean, int x, int y) {
@@ -44,13 +44,42 @@ void figureStep(QImage& live, const QImage& clean, std::optional<QImage>& buffer
     oldY = y;
 }
 
+namespace {
+// A world-sized bitmap, in the memory of `old` when it has it to itself:
+// the new game's bitmaps are written whole anyway, and fresh memory costs
+// far more to touch the first time than to overwrite.
+QImage worldBitmap(std::optional<QImage>& old) {
+    if (old && old->isDetached() && old->size() == QSize(kWorldSize, kWorldSize) &&
+        old->format() == QImage::Format_ARGB32_Premultiplied) {
+        QImage reused = std::move(*old);
+        old.reset();
+        return reused;
+    }
+    old.reset();
+    return QImage(kWorldSize, kWorldSize, QImage::Format_ARGB32_Premultiplied);
+}
+}  // namespace
+
 void World::makeBitmaps() {
     GameState& s = ctx_.state;
-    s.worldClean.reset();  // the previous game's clean world goes first
+    // The previous game's clean world (and a live one nobody released) go.
+    std::optional<QImage> oldClean = std::move(s.worldClean);
+    std::optional<QImage> oldLive = std::move(s.worldLive);
+    s.worldClean.reset();
     s.worldLive.reset();
-    s.worldLive = makeBitmap(kWorldSize, kWorldSize, kFloorColour);
+    if (!oldLive) oldLive = std::move(spare_);
+    spare_.reset();
+
+    s.worldLive = worldBitmap(oldClean);
+    s.worldLive->fill(kFloorColour);
     // Filled by keepClean() at the end of setup; nothing reads it before.
-    s.worldClean = QImage(kWorldSize, kWorldSize, QImage::Format_ARGB32_Premultiplied);
+    s.worldClean = worldBitmap(oldLive);
+}
+
+void World::releaseLive() {
+    GameState& s = ctx_.state;
+    spare_ = std::move(s.worldLive);
+    s.worldLive.reset();
 }
 
 void World::keepClean() {
@@ -108,17 +137,11 @@ void World::repaint() {
 void World::drawMinimap() {
     const GameState& s = ctx_.state;
     if (!s.worldLive) return;
-    const QImage& live = *s.worldLive;
-    const QRect source = kMinimapSource.intersected(live.rect());
-    if (source.isEmpty()) return;
-    // Scale straight out of the live world's memory, without copying it first;
-    // the smooth shrink averages whole areas, so thin shelves do not flicker.
-    const QImage view(live.constScanLine(source.top()) + source.left() * 4, source.width(), source.height(),
-                      live.bytesPerLine(), live.format());
-    const QImage small = view.scaled(kMinimapTarget.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     PaintBox& minimap = *ctx_.ui.PaintBox1;
-    QImage& canvas = minimap.canvas();  // the box's own size: the map is clipped to it
-    copyRect(canvas, kMinimapTarget.topLeft(), small, small.rect());
+    // The canvas has the box's own size, so only the part of the map inside
+    // it is worked out and shown. A map pixel stands for some 27 x 27 world
+    // pixels; every third row and column of them is plenty.
+    shrinkInto(minimap.canvas(), kMinimapTarget, *s.worldLive, kMinimapSource, kMinimapStep);
     minimap.canvasChanged();
 }
 

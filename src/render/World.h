@@ -33,8 +33,12 @@ class World {
 public:
     explicit World(GameContext& ctx) : ctx_(ctx) {}
 
-    // A new live world of yellow floor, and room for a new clean one.
+    // A new live world of yellow floor, and room for a new clean one; the
+    // previous game's clean world is released.
     void makeBitmaps();
+    // The game is left: the live world is released. Its memory is kept for
+    // the next game's bitmaps.
+    void releaseLive();
     // Takes the clean world from the live one, as it stands now.
     void keepClean();
 
@@ -56,6 +60,7 @@ public:
 
 private:
     GameContext& ctx_;
+    std::optional<QImage> spare_;  // a released live world's memory
 };
 
 }  // namespace folianto
