@@ -1,6 +1,7 @@
 #include "game/Setup.h"
 
 #include <QFont>
+#include <optional>
 
 #include "assets/AssetNames.h"
 #include "game/GameContext.h"
@@ -65,8 +66,13 @@ void Setup::run() {
 
 void Setup::resetControlBar() {
     GameState& s = ctx_.state;
-    ctx_.guarded(kImageOpenFailed, [&] { loadPicture(*ctx_.ui.Image15, asset::kEmptyPicture); });
-    ctx_.guarded(kImageOpenFailed, [&] { loadPicture(*ctx_.ui.Image17, asset::kEmptyPicture); });
+    std::optional<QImage> empty;
+    const auto emptyPicture = [&]() -> const QImage& {
+        if (!empty) empty = readPicture(asset::kEmptyPicture);
+        return *empty;
+    };
+    ctx_.guarded(kImageOpenFailed, [&] { ctx_.ui.Image15->setPicture(emptyPicture()); });
+    ctx_.guarded(kImageOpenFailed, [&] { ctx_.ui.Image17->setPicture(emptyPicture()); });
     ctx_.ui.Label2->setText(QStringLiteral("Suchen:"));
     QFont font = ctx_.ui.Label2->font();
     font.setPixelSize(kCaptionPixels);
@@ -142,19 +148,26 @@ void Setup::loadCovers() {
     const GameState& s = ctx_.state;
     for (int k = 1; k <= 12; ++k) {
         const int book = s.wantedBook(k);
+        // Both images show the same file; it is read once, and a file that
+        // cannot be read fails both loads.
         const QString file = asset::coverFile(book);
+        std::optional<QImage> cover;
+        const auto coverPicture = [&]() -> const QImage& {
+            if (!cover) cover = readPicture(file);
+            return *cover;
+        };
         ImageControl* image = nullptr;
         ImageControl* choice = nullptr;
         ctx_.guarded(kImageLookupFailed, [&] {
             const QString name = QStringLiteral("image%1").arg(k);
             image = &require(findImage(ctx_, name), name);
         });
-        ctx_.guarded(kImageOpenFailed, [&] { loadPicture(require(image, file), file); });
+        ctx_.guarded(kImageOpenFailed, [&] { require(image, file).setPicture(coverPicture()); });
         ctx_.guarded(kImageLookupFailed, [&] {
             const QString name = QStringLiteral("s%1").arg(k);
             choice = &require(findImage(ctx_, name), name);
         });
-        ctx_.guarded(kImageOpenFailed, [&] { loadPicture(require(choice, file), file); });
+        ctx_.guarded(kImageOpenFailed, [&] { require(choice, file).setPicture(coverPicture()); });
         ctx_.guarded(kUnknownFailure, [&] { setTag(&require(choice, QStringLiteral("s%1").arg(k)), book); });
     }
 }
