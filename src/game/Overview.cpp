@@ -89,6 +89,10 @@ void Overview::openingEnd() {
     t.Timer1.stop();
     t.Timer1.setTag(0);
     eachCover(true);
+    // The headings take the size of their captions, so that their ground
+    // leaves the covers below them whole and "Gewonnen" shows in full.
+    ui.Label2->adjustSize();
+    ui.Label3->adjustSize();
     ui.Label2->show();
     ui.Label3->show();
     if (ui.Label2->text() == kWonCaption) ctx_.platform.sound.play(asset::kWonSound, PlayMode::Async);

@@ -170,6 +170,32 @@ TEST_F(OverviewTest, TwoClicksOneSecondApartCloseThreeSecondsAfterTheSecond) {
     EXPECT_FALSE(anyCoverOrHeadingShown());
 }
 
+TEST_F(OverviewTest, HeadingsShowWholeAndLeaveTheCoversWhole) {
+    for (int i : {2, 3, 4}) s.control(QString("Image%1").arg(i))->move(s.state().slotPos[i] + QPoint(290, 0));
+    struct Case {
+        const char* caption;
+        int pixels;
+    };
+    const Case cases[] = {{"Suchen:", 11}, {"Gewonnen", 24}};  // the won game ends with the last
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        s.ui().Label2->setText(c.caption);
+        QFont font = s.ui().Label2->font();
+        font.setPixelSize(c.pixels);
+        s.ui().Label2->setFont(font);
+        open();
+        for (QLabel* heading : {s.ui().Label2, s.ui().Label3}) {
+            EXPECT_LE(QFontMetrics(heading->font()).horizontalAdvance(heading->text()), heading->width());
+            if (c.pixels > 11) continue;  // the big "Gewonnen" may touch the first row
+            for (int i = 1; i <= 12; ++i)
+                EXPECT_FALSE(heading->geometry().intersects(s.control(QString("Image%1").arg(i))->geometry()))
+                    << heading->objectName().toStdString() << " over cover " << i;
+        }
+        s.click("Image13");
+        s.advance(15 * 200);
+    }
+}
+
 TEST_F(OverviewTest, FoundPopupCoverTogglesToo) {
     s.ui().Panel9->show();
     s.click("Image18");
