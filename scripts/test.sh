@@ -19,7 +19,7 @@ echo "== tests =="
 run_suite build -DFOLIANTO_SANITIZE=OFF
 
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer =="
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-sanitize -DFOLIANTO_SANITIZE=ON -DFOLIANTO_BENCHMARKS=OFF
 
 echo "== smoke test in a real window =="
