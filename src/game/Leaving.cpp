@@ -48,6 +48,7 @@ void Leaving::leave() {
 
     ctx_.menu->repaintMenu();
     ui.Label7->setText(QStringLiteral("Neues Spiel"));
+    ui.Label7->adjustSize();  // the entry sizes to its caption
 }
 
 void Leaving::resetTerminal() {

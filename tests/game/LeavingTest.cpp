@@ -45,6 +45,9 @@ TEST_F(LeavingTest, DoorEndsTheGameAndShowsTheMenuWithNeuesSpiel) {
     for (const char* entry : {"Label7", "Label8", "Label30", "RadioButton1", "RadioButton2", "RadioButton3"})
         EXPECT_TRUE(s.shown(entry)) << entry;
     EXPECT_EQ(s.ui().Label7->text(), "Neues Spiel");
+    EXPECT_LE(QFontMetrics(s.ui().Label7->font()).horizontalAdvance("Neues Spiel"),
+              s.ui().Label7->contentsRect().width());
+    EXPECT_EQ(s.ui().Label7->pos(), QPoint(112, 192));
     EXPECT_TRUE(s.sound.log().empty());
     // The title does not play again.
     s.advance(20000);
