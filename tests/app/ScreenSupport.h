@@ -57,26 +57,10 @@ inline void reachMenu(HeadlessSession& s) {
     advanceTo(s, kMenuAt);
 }
 
-// From the menu: "Spielen", then the setup's tick. Should setup not have
-// made the game run (while it is still being built), stand in for its end
-// so the game's own parts can be exercised: control bar, headings, the
-// world and the three play timers.
+// From the menu: "Spielen", then the setup's tick; the game runs after it.
 inline void startPlay(HeadlessSession& s) {
     s.click(QStringLiteral("Label7"));
     s.advance(500);
-    GameContext& ctx = s.game.context();
-    if (ctx.running) return;
-    s.ui().Label1->hide();
-    s.state().loading = 0;
-    s.ui().Label2->setText(QStringLiteral("Suchen:"));
-    s.state().worldLive = QImage(2000, 2000, QImage::Format_ARGB32_Premultiplied);
-    s.state().worldLive->fill(Qt::yellow);
-    s.ui().Panel2->show();
-    s.timers().bewegung.start();
-    s.timers().Timer2.start();
-    s.timers().Timer3.start();
-    ctx.running = true;
-    ++ctx.gameGeneration;
 }
 
 }  // namespace folianto::test

@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         reachMenu(s);
         startPlay(s);
+        ASSERT_TRUE(s.game.context().running);
     }
     bool shows(ImageControl& control, const QString& file) {
         return control.picture().convertToFormat(QImage::Format_RGB32) ==

@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         reachMenu(s);
         startPlay(s);
+        ASSERT_TRUE(s.game.context().running);
     }
 
     bool showsFrame(int frame) {
