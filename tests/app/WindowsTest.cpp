@@ -161,3 +161,42 @@ TEST(Windows, ClosingTheBackdropEndsTheProgram) {
     ASSERT_TRUE(s.exitCode.has_value());
     EXPECT_EQ(*s.exitCode, 0);
 }
+
+namespace {
+
+// Activates the game window each time it is handled, then queues itself
+// again, so activations arrive one after another in the game's message pumps.
+class ActivationRelay : public QObject {
+public:
+    ActivationRelay(QWidget& window, int times) : window_(window), left_(times) {}
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        QEvent activation(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(&window_, &activation);
+        if (--left_ > 0) QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        return true;
+    }
+    int left() const { return left_; }
+
+private:
+    QWidget& window_;
+    int left_;
+};
+
+}  // namespace
+
+TEST(Windows, ActivationDuringSetupShowsThePointerTwiceAndOnlyOnce) {
+    HeadlessSession s;
+    s.activateGame();
+    s.advance(16000);  // title and menu
+    s.click("Label7");
+    ActivationRelay relay(s.game, 2);
+    QCoreApplication::postEvent(&relay, new QEvent(QEvent::User));
+    s.advance(500);
+    ASSERT_TRUE(s.game.context().running);
+    ASSERT_EQ(relay.left(), 0) << "both activations arrived during setup";
+    // Setup hides (-1), the first activation shows twice (+2), setup shows (+1).
+    EXPECT_EQ(s.platform.pointer.history(), (std::vector<int>{-1, 0, 1, 2}));
+    EXPECT_EQ(s.state().loading, 0);
+    EXPECT_FALSE(s.shown("Label1"));
+}
