@@ -294,6 +294,16 @@ Samples polish(Samples s, float silenceThreshold)
             g *= static_cast<float>(out.size() - 1 - i) / fade;
         out[i] *= g;
     }
+    // Bright effects carry far more energy than speech at the same peak; keep
+    // every sound near the speech's loudness so none of them startles.
+    constexpr float kLoudestRms = 0.16f;
+    double energy = 0;
+    for (float v : out)
+        energy += double(v) * v;
+    const float rms = out.empty() ? 0.0f : static_cast<float>(std::sqrt(energy / out.size()));
+    if (rms > kLoudestRms)
+        for (float &v : out)
+            v *= kLoudestRms / rms;
     return out;
 }
 
