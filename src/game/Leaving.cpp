@@ -6,6 +6,7 @@
 #include "game/Overview.h"
 #include "platform/ImageControl.h"
 #include "platform/Pictures.h"
+#include "render/World.h"
 #include "ui_Form1.h"
 
 namespace folianto {
@@ -37,7 +38,7 @@ void Leaving::leave() {
     // A second leaving (or a new game) that ran meanwhile has done the rest.
     if (ctx_.gameGeneration != generation) return;
 
-    ctx_.state.worldLive.reset();
+    ctx_.world->releaseLive();
     ctx_.surface.image.fill(Qt::black);
     ctx_.surface.markChanged(ctx_.surface.image.rect());
     ctx_.window.repaint();
