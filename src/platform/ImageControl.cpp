@@ -53,16 +53,14 @@ void ImageControl::paintEvent(QPaintEvent*) {
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(*event);
     event->accept();
     emit mousePressed();
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const bool wasPressed = pressed_;
-    pressed_ = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (click_.release(*event, rect()))
         emit clicked();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ClickTracker.h"
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -50,7 +51,7 @@ private:
     QImage shown_;
     bool autoSize_ = false;
     bool transparent_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // Returns `picture` with every pixel of its bottom-left pixel's colour made fully

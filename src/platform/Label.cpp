@@ -26,16 +26,14 @@ void Label::paintEvent(QPaintEvent* event) {
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(*event);
     event->accept();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     emit mouseReleased();
-    const bool wasPressed = pressed_;
-    pressed_ = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (click_.release(*event, rect()))
         emit clicked();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ClickTracker.h"
 #include <QLabel>
 
 namespace folianto {
@@ -19,7 +20,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 }  // namespace folianto

@@ -45,16 +45,14 @@ void PaintBox::resizeEvent(QResizeEvent* event) {
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(*event);
     event->accept();
     emit mousePressed(event->button());
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const bool wasPressed = pressed_;
-    pressed_ = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (click_.release(*event, rect()))
         emit clicked();
 }
 

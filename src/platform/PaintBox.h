@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ClickTracker.h"
 #include <QImage>
 #include <QWidget>
 
@@ -32,7 +33,7 @@ protected:
 
 private:
     QImage canvas_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 }  // namespace folianto
