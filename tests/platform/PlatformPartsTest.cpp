@@ -15,6 +15,7 @@
 #include "platform/SpriteList.h"
 #include "platform/WorkingFolder.h"
 #include "platform/Faults.h"
+#include "platform/ImageControl.h"
 
 using namespace folianto;
 
@@ -140,4 +141,26 @@ TEST(SpriteList, DrawLeavesTheTargetUnchangedUnderTransparentPixels) {
     EXPECT_EQ(target.pixel(1, 1), qRgb(255, 255, 0));
     EXPECT_EQ(target.pixel(2, 2), qRgb(255, 255, 0));
     EXPECT_THROW(list.draw(target, 2, 0, 0), Fault);
+}
+
+TEST(ImageControl, TransparentPicturesLeaveOutTheirBottomLeftColour) {
+    // The red book of the control bar, stored with the window, on its green ground.
+    ImageControl book;
+    book.setAutoSize(true);
+    book.setTransparent(true);
+    book.setStoredPicture(":/pictures/Image13.bmp");
+    ASSERT_EQ(book.size(), QSize(54, 75));
+    const QImage& shown = book.shownPicture();
+    const QRgb ground = book.picture().pixel(0, 74);
+    EXPECT_EQ(qAlpha(shown.pixel(0, 74)), 0);
+    int leftOut = 0, kept = 0, wrong = 0;
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 54; ++x) {
+            const bool isGround = (book.picture().pixel(x, y) | 0xff000000u) == (ground | 0xff000000u);
+            wrong += (qAlpha(shown.pixel(x, y)) == 0) != isGround;
+            (isGround ? leftOut : kept)++;
+        }
+    EXPECT_EQ(wrong, 0) << "exactly the ground's pixels are left out";
+    EXPECT_GT(kept, 54 * 75 / 2) << "the book itself stays";
+    EXPECT_GT(leftOut, 0);
 }
