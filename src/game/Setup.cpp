@@ -138,10 +138,13 @@ void Setup::drawBookTable(Table<int, N>& table, int n, ListBox& record) {
     Random& random = ctx_.platform.random;
     random.reseedFromClock();
     const std::vector<int> values = drawTable(N, n, [&random](int range) { return random.next(range); });
+    QStringList lines;
+    lines.reserve(N);
     for (int i = 1; i <= N; ++i) {
         table[i] = values[std::size_t(i - 1)];
-        record.appendLine(QString::number(table[i]));
+        lines << QString::number(table[i]);
     }
+    record.appendLines(lines);
 }
 
 void Setup::loadCovers() {

@@ -14,6 +14,7 @@ public:
     void setItemHeight(int height);
 
     void appendLine(const QString& line) { addItem(line); }
+    void appendLines(const QStringList& lines) { addItems(lines); }
     QStringList lines() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/Pictures.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "platform/Faults.h"
@@ -11,7 +12,8 @@ namespace folianto {
 QImage readPicture(const QString& fileName) {
     const QString path = findWorkingFile(fileName);
     if (path.isEmpty()) throw LoadFault(QStringLiteral("Bilddatei fehlt: ") + fileName);
-    QImageReader reader(path);
+    // Naming the format by the file's ending spares probing every decoder.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     QImage image = reader.read();
     if (image.isNull()) throw LoadFault(QStringLiteral("Bilddatei unlesbar: ") + fileName);
     return image;

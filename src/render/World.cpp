@@ -20,7 +20,7 @@ constexpr int kScrewdriverFrame = 8;   // ImageList1
 // The minimap shows world (1, 1)..(2000, 2000) in its box (1, 1)..(74, 74).
 const QRect kMinimapSource(QPoint(1, 1), QPoint(kWorldSize - 1, kWorldSize - 1));
 const QRect kMinimapTarget(QPoint(1, 1), QPoint(73, 73));
-constexpr int kMinimapStep = 3;
+constexpr int kMinimapStep = 6;
 }  // namespace
 
 void saveUnder(QImage& buffer, const QImage& clean, int x, int y) {
