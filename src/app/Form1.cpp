@@ -68,6 +68,13 @@ Form1::Form1(Platform& platform)
     surface_.changed = [this](const QRect& area) { update(area); };
 
     platform_.boundary.setNotice([this](const QString& message) { ctx_.showError(message); });
+    // The display counter hides the real pointer over the program's windows.
+    platform_.pointer.onVisibilityChange([](bool visible) {
+        if (visible)
+            QApplication::restoreOverrideCursor();
+        else
+            QApplication::setOverrideCursor(Qt::BlankCursor);
+    });
     connectTimers();
     connectControls();
     qApp->installEventFilter(this);
@@ -76,6 +83,8 @@ Form1::Form1(Platform& platform)
 
 Form1::~Form1() {
     qApp->removeEventFilter(this);
+    platform_.pointer.onVisibilityChange({});
+    if (!platform_.pointer.visible()) QApplication::restoreOverrideCursor();
 }
 
 void Form1::showCentred() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -199,4 +200,19 @@ TEST(Windows, ActivationDuringSetupShowsThePointerTwiceAndOnlyOnce) {
     EXPECT_EQ(s.platform.pointer.history(), (std::vector<int>{-1, 0, 1, 2}));
     EXPECT_EQ(s.state().loading, 0);
     EXPECT_FALSE(s.shown("Label1"));
+}
+
+TEST(Windows, TheDisplayCounterHidesTheRealPointer) {
+    HeadlessSession s;
+    PointerCounter& pointer = s.platform.pointer;
+    pointer.hide();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    pointer.hide();
+    pointer.show();
+    EXPECT_NE(QApplication::overrideCursor(), nullptr) << "still hidden at -1";
+    pointer.show();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    pointer.show();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
