@@ -8,6 +8,17 @@ namespace folianto {
 
 namespace {
 
+constexpr QPalette::ColorRole kGroundRoles[] = {QPalette::Window, QPalette::Button, QPalette::Base};
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::ButtonText, QPalette::Text};
+
+// Gives `w` one colour in each of `roles`, each taken from `colourOf(role)`.
+template <class ColourOf>
+void setRoles(QWidget* w, const QPalette::ColorRole (&roles)[3], ColourOf colourOf) {
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole role : roles) pal.setColor(role, colourOf(role));
+    w->setPalette(pal);
+}
+
 void applyLooks(QWidget* w) {
     const QVariant pixels = w->property("fontPixels");
     if (pixels.isValid()) {
@@ -20,30 +31,17 @@ void applyLooks(QWidget* w) {
         // Qt hands a palette down to the children; a control's own ground
         // must not spread to the controls inside it, so they keep what they had.
         const QPalette before = w->palette();
-        for (QObject* child : w->children()) {
-            auto* inner = qobject_cast<QWidget*>(child);
-            if (!inner) continue;
-            QPalette own = inner->palette();
-            for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
-                own.setColor(role, before.color(role));
-            inner->setPalette(own);
-        }
-        QPalette pal = w->palette();
-        const QColor c = background.value<QColor>();
-        pal.setColor(QPalette::Window, c);
-        pal.setColor(QPalette::Button, c);
-        pal.setColor(QPalette::Base, c);
-        w->setPalette(pal);
+        for (QObject* child : w->children())
+            if (auto* inner = qobject_cast<QWidget*>(child))
+                setRoles(inner, kGroundRoles, [&](QPalette::ColorRole role) { return before.color(role); });
+        const QColor ground = background.value<QColor>();
+        setRoles(w, kGroundRoles, [&](QPalette::ColorRole) { return ground; });
         w->setAutoFillBackground(true);
     }
     const QVariant text = w->property("textColor");
     if (text.isValid()) {
-        QPalette pal = w->palette();
-        const QColor c = text.value<QColor>();
-        pal.setColor(QPalette::WindowText, c);
-        pal.setColor(QPalette::ButtonText, c);
-        pal.setColor(QPalette::Text, c);
-        w->setPalette(pal);
+        const QColor ink = text.value<QColor>();
+        setRoles(w, kTextRoles, [&](QPalette::ColorRole) { return ink; });
     }
 }
 
