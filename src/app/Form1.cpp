@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QWindow>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -10,9 +12,11 @@
 #include "app/Menu.h"
 #include "app/Title.h"
 #include "game/CtrlActions.h"
+#include "game/FoundBook.h"
 #include "game/Hero.h"
 #include "game/Leaving.h"
 #include "game/Overview.h"
+#include "game/SearchComputer.h"
 #include "game/Setup.h"
 #include "platform/ControlLooks.h"
 #include "platform/KeyCodes.h"
@@ -27,13 +31,15 @@ namespace folianto {
 
 struct Form1::Parts {
     explicit Parts(GameContext& ctx)
-        : title(ctx), menu(ctx), setup(ctx), hero(ctx), ctrlActions(ctx), world(ctx), screenRefresh(ctx),
-          overview(ctx), leaving(ctx) {
+        : title(ctx), menu(ctx), setup(ctx), hero(ctx), ctrlActions(ctx), foundBook(ctx), searchComputer(ctx),
+          world(ctx), screenRefresh(ctx), overview(ctx), leaving(ctx) {
         ctx.title = &title;
         ctx.menu = &menu;
         ctx.setup = &setup;
         ctx.hero = &hero;
         ctx.ctrlActions = &ctrlActions;
+        ctx.foundBook = &foundBook;
+        ctx.searchComputer = &searchComputer;
         ctx.world = &world;
         ctx.screenRefresh = &screenRefresh;
         ctx.overview = &overview;
@@ -44,6 +50,8 @@ struct Form1::Parts {
     Setup setup;
     Hero hero;
     CtrlActions ctrlActions;
+    FoundBook foundBook;
+    SearchComputer searchComputer;
     World world;
     ScreenRefresh screenRefresh;
     Overview overview;
@@ -60,6 +68,7 @@ Form1::Form1(Platform& platform)
       parts_(std::make_unique<Parts>(ctx_)) {
     ui_->setupUi(this);
     applyLayoutLooks(this);
+    keepKeysForTheGame();
     setFixedSize(785, 549);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -85,6 +94,16 @@ Form1::~Form1() {
     qApp->removeEventFilter(this);
     platform_.pointer.onVisibilityChange({});
     if (!platform_.pointer.visible()) QApplication::restoreOverrideCursor();
+}
+
+void Form1::keepKeysForTheGame() {
+    // The arrows walk Pello and nothing else: no control takes the keyboard
+    // (a radio button of the menu would take the arrows and change the
+    // difficulty behind the player's back). Only a text field takes it, and
+    // only when clicked; hidden, it gives it back to the window.
+    setFocusPolicy(Qt::StrongFocus);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->setFocusPolicy(qobject_cast<QLineEdit*>(control) ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 void Form1::showCentred() {
@@ -160,21 +179,21 @@ void Form1::connectControls() {
 // --- window events ---
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees every key before the focused control does; the key
-    // then goes on to its normal processing.
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
-    // A key-down that a control leaves unhandled travels on to its parents
-    // and passes here again; handle it on its first receiver only.
-    const bool travelling = event == lastKeyEvent_ && lastKeyReceiver_ && lastKeyReceiver_ != widget &&
-                            widget->isAncestorOf(lastKeyReceiver_);
-    lastKeyEvent_ = event;
-    lastKeyReceiver_ = widget;
-    if (!travelling) {
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // The window sees every key before its controls do. Each key event
+    // reaches the window's own native window exactly once, on its way to the
+    // focused control, so that is where it is taken: however the control
+    // then passes it on, the game handles it once.
+    const bool keyDown = event->type() == QEvent::KeyPress;
+    const bool keyUp = event->type() == QEvent::KeyRelease;
+    if ((!keyDown && !keyUp) || !watched || watched != windowHandle()) return QWidget::eventFilter(watched, event);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // AltGr sets no modifier of its own; while it is held the game treats
+    // it as Alt.
+    if (keyEvent->key() == Qt::Key_AltGr) altGrHeld_ = keyDown;
+    if (keyDown) {
         const int key = classicKeyCode(keyEvent->key());
-        const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
+        Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
+        if (altGrHeld_) modifiers |= Qt::GroupSwitchModifier;
         handle("FormKeyDown", [this, key, modifiers] { FormKeyDown(key, modifiers); });
     }
     return QWidget::eventFilter(watched, event);
@@ -187,6 +206,8 @@ void Form1::paintEvent(QPaintEvent* event) {
 
 void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // A key let go in another window is never seen here.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) altGrHeld_ = false;
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         handle("Animate1Stop", [this] { Animate1Stop(); });
 }
@@ -243,10 +264,10 @@ void Form1::Label31Click() { parts_->menu.backFromHelp(); }
 void Form1::Image13Click() { parts_->overview.toggle(); }
 void Form1::Image14Click() { parts_->leaving.leave(); }
 void Form1::PaintBox1Click() {}
-void Form1::s1Click(QObject*) {}
-void Form1::suchClick() {}
-void Form1::Shape3MouseDown() {}
-void Form1::suchfilmMouseDown() {}
+void Form1::s1Click(QObject* sender) { parts_->searchComputer.chooseBook(sender); }
+void Form1::suchClick() { parts_->searchComputer.refreshMap(); }
+void Form1::Shape3MouseDown() { parts_->searchComputer.powerButton(); }
+void Form1::suchfilmMouseDown() { parts_->searchComputer.closeThroughMap(); }
 void Form1::Button1Click() {}
 void Form1::Button2Click() {}
 

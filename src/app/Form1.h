@@ -1,5 +1,4 @@
 #pragma once
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -72,13 +71,13 @@ protected:
 private:
     void connectTimers();
     void connectControls();
+    void keepKeysForTheGame();
     // Runs a handler through the handler boundary.
     void handle(const char* name, const std::function<void()>& body);
 
     Platform& platform_;
     std::unique_ptr<Ui::Form1> ui_;
-    const QEvent* lastKeyEvent_ = nullptr;
-    QPointer<QWidget> lastKeyReceiver_;
+    bool altGrHeld_ = false;
     Timers timers_;
     DrawingSurface surface_;
     SpriteLists sprites_;

@@ -1,12 +1,57 @@
 #include "game/CtrlActions.h"
 
+#include "assets/AssetNames.h"
+#include "game/Contact.h"
+#include "game/FoundBook.h"
 #include "game/GameContext.h"
+#include "game/SearchComputer.h"
+#include "platform/ImageControl.h"
+#include "platform/Pictures.h"
+#include "render/World.h"
 #include "ui_Form1.h"
 
 namespace folianto {
 
+namespace {
+const QString kImageOpenFailed = QStringLiteral("Fehler beim Image öffnen");
+constexpr int kShelfCount = 51;
+}  // namespace
+
 bool CtrlActions::run() {
-    (void)ctx_;
+    // Held Ctrl repeats while a found book is announced; the announcement
+    // holds the game, so those presses look at nothing.
+    if (ctx_.announcing) return false;
+    GameState& s = ctx_.state;
+    Ui::Form1& ui = ctx_.ui;
+    pickUp(s.driverX, s.driverY, s.haveDriver, *ui.Image17, asset::kDriverPicture);
+    if (lookIntoShelves()) return true;
+    if (ctx_.searchComputer->check()) return true;
+    pickUp(s.chipX[1], s.chipY[1], s.haveChip, *ui.Image15, asset::kChipPicture);
+    return false;
+}
+
+void CtrlActions::pickUp(int& x, int& y, std::uint8_t& have, ImageControl& indicator, const QString& picture) {
+    GameState& s = ctx_.state;
+    if (!touchesItem(s.heroX, s.heroY, x, y)) return;
+    ctx_.guarded(kImageOpenFailed, [&] { loadPicture(indicator, picture); });
+    have = 1;
+    const QRect place(x, y, kItemSize, kItemSize);
+    x = kPickedUp;
+    y = kPickedUp;
+    // Gone from both worlds, so no figure passing by uncovers it again.
+    ctx_.world->redrawStaticIn(place);
+}
+
+bool CtrlActions::lookIntoShelves() {
+    GameState& s = ctx_.state;
+    for (int shelf = 1; shelf <= kShelfCount; ++shelf) {
+        if (!touchesShelfOrComputer(s.heroX, s.heroY, s.shelfX[shelf], s.shelfY[shelf])) continue;
+        ctx_.setCaption(QStringLiteral("Kontakt"));
+        for (int slot = 1; slot <= 12; ++slot) {
+            if (s.wanted[slot] == kFound || s.wantedBook(slot) != s.shelfBook[shelf]) continue;
+            if (ctx_.foundBook->take(slot, shelf) != FoundBook::Outcome::Announced) return true;
+        }
+    }
     return false;
 }
 

@@ -1,18 +1,29 @@
 #pragma once
+#include <QString>
+#include <cstdint>
 
 namespace folianto {
 
 struct GameContext;
+class ImageControl;
 
-// What Ctrl does during a game: pick-ups, looking into shelves, computers.
+// What Ctrl does during a game: the hero looks at everything his box
+// overlaps, in this order: the screwdriver, every shelf (taking out the
+// wanted books it holds), the search computers, the chip.
 class CtrlActions {
 public:
     explicit CtrlActions(GameContext& ctx) : ctx_(ctx) {}
-    // Returns true when the key handling ends here (the last book found or a
-    // search computer opened).
+    // Returns true when the key handling ends here: the last book was found,
+    // a search computer opened, or the game was left meanwhile.
     bool run();
 
 private:
+    // Picks up the item at (x, y) if the hero stands on it: its picture goes
+    // onto the control bar's `indicator` and the item leaves the world.
+    void pickUp(int& x, int& y, std::uint8_t& have, ImageControl& indicator, const QString& picture);
+    // Looks into every shelf under the hero; true when the key press ends.
+    bool lookIntoShelves();
+
     GameContext& ctx_;
 };
 

@@ -14,4 +14,8 @@ void GameContext::showError(const QString& message) {
     ui.Panel7->show();
 }
 
+void GameContext::setCaption(const QString& text) {
+    window.setWindowTitle(text);
+}
+
 }  // namespace folianto

@@ -19,6 +19,8 @@ class Menu;
 class Setup;
 class Hero;
 class CtrlActions;
+class FoundBook;
+class SearchComputer;
 class World;
 class ScreenRefresh;
 class Overview;
@@ -44,11 +46,16 @@ struct GameContext {
     // Changes whenever a game starts or is left, so a handler that let
     // messages run can tell whether its game is still the one running.
     int gameGeneration = 0;
+    // True while a found book is being announced: play is held meanwhile.
+    bool announcing = false;
 
     // The game window's control of that name (any letter case), or nullptr.
     QWidget* control(const QString& name) const;
     // Shows the error notice with a message.
     void showError(const QString& message);
+    // Sets the game window's caption, where the game leaves traces of what
+    // it is doing (developers read them).
+    void setCaption(const QString& text);
     // Runs one guarded step; on failure the notice shows `message`.
     bool guarded(const QString& message, const std::function<void()>& step) {
         return platform.boundary.guarded(message, step);
@@ -59,6 +66,8 @@ struct GameContext {
     Setup* setup = nullptr;
     Hero* hero = nullptr;
     CtrlActions* ctrlActions = nullptr;
+    FoundBook* foundBook = nullptr;
+    SearchComputer* searchComputer = nullptr;
     World* world = nullptr;
     ScreenRefresh* screenRefresh = nullptr;
     Overview* overview = nullptr;

@@ -4,6 +4,7 @@
 #include "assets/AssetNames.h"
 #include "game/GameContext.h"
 #include "game/Overview.h"
+#include "game/SearchComputer.h"
 #include "platform/ImageControl.h"
 #include "platform/Pictures.h"
 #include "render/World.h"
@@ -30,7 +31,7 @@ void Leaving::leave() {
     // The next game starts with a closed book and a terminal as fresh as
     // after its own closing.
     if (ui.Panel1->isVisible()) ctx_.overview->closeAtOnce();
-    if (terminalWasOpen) resetTerminal();
+    if (terminalWasOpen) ctx_.searchComputer->resetInside();
 
     ctx_.running = false;
     const int generation = ++ctx_.gameGeneration;
@@ -50,14 +51,6 @@ void Leaving::leave() {
     ctx_.menu->repaintMenu();
     ui.Label7->setText(QStringLiteral("Neues Spiel"));
     ui.Label7->adjustSize();  // the entry sizes to its caption
-}
-
-void Leaving::resetTerminal() {
-    Ui::Form1& ui = ctx_.ui;
-    ui.suchfilm->hide();
-    ui.Label6->show();
-    ctx_.guarded(QStringLiteral("Fehler beim Image öffnen"), [&] { loadPicture(*ui.such, asset::kEmptyPicture); });
-    ui.Panel4->show();
 }
 
 }  // namespace folianto

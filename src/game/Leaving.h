@@ -12,9 +12,6 @@ public:
     void leave();
 
 private:
-    // Puts the terminal's inside back as its own closings leave it.
-    void resetTerminal();
-
     GameContext& ctx_;
 };
 

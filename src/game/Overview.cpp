@@ -3,6 +3,7 @@
 #include "assets/AssetNames.h"
 #include "game/GameContext.h"
 #include "game/Leaving.h"
+#include "game/PlayTimers.h"
 #include "platform/ControlLookup.h"
 #include "platform/Faults.h"
 #include "platform/ImageControl.h"
@@ -42,6 +43,23 @@ void Overview::toggle() {
         t.Timer1.setTag(0);
         t.Timer1.start();
     }
+}
+
+void Overview::showWon() {
+    Ui::Form1& ui = ctx_.ui;
+    Timer& timer = ctx_.timers.Timer1;
+    if (ui.Panel1->isHidden()) {
+        toggle();  // the opening ends with the win sound
+        return;
+    }
+    if (ctx_.state.bookOpen == 0) {
+        // Closing: turn back and open again from the frame it has reached.
+        ctx_.guarded(kOpenFailed, [&] { loadPicture(*ui.Image13, asset::kBookOpen); });
+        ctx_.state.bookOpen = 1;
+        return;
+    }
+    if (timer.enabled()) return;  // opening: its end plays the win sound
+    openingEnd();                 // open already: show "Gewonnen" and play the sound now
 }
 
 void Overview::tick() {
@@ -120,14 +138,13 @@ void Overview::closingEnd() {
         return;
     }
     ctx_.platform.random.reseedFromClock();
-    // The shelves go straight onto the window; the next refresh paints the
-    // library view over them.
+    // The shelves go straight onto the window where the view shows them; the
+    // next refresh paints the library view over them.
     QImage& surface = ctx_.surface.image;
     for (int i = 1; i <= kShelfCount; ++i)
-        ctx_.sprites.ImageList2.draw(surface, kShelfFrame, s.shelfX[i], s.shelfY[i]);
+        ctx_.sprites.ImageList2.draw(surface, kShelfFrame, s.shelfX[i] - s.viewLeft, s.shelfY[i] - s.viewTop);
     ctx_.surface.markChanged(surface.rect());
-    t.Timer3.start();
-    t.bewegung.start();
+    resumePlay(ctx_);
 }
 
 void Overview::closeAtOnce() {

@@ -15,6 +15,10 @@ public:
     void toggle();  // a click on the red book (or the found-book popup)
     void tick();    // Timer1
 
+    // The last book is found: the overview ends up open with "Gewonnen" and
+    // the win sound, wherever its animation stood.
+    void showWon();
+
     // Closes a shown overview at once, without animation and without
     // touching the play timers (used when the game is left).
     void closeAtOnce();

@@ -1,6 +1,12 @@
 #include "game/Placement.h"
 
+#include "game/Contact.h"
+
 namespace folianto {
+
+namespace {
+constexpr int kItemRange = 2000;
+}  // namespace
 
 bool crowdsHero(int x, int y, int heroX, int heroY) {
     const int left = x - kKeepClearMargin;
@@ -17,6 +23,15 @@ Position placeClearOfHero(const std::function<int(int)>& random, int heroX, int 
         p.y = random(kPlaceRangeY);
         if (!crowdsHero(p.x, p.y, heroX, heroY)) return p;
     }
+}
+
+Position placeItem(const std::function<int(int)>& random) {
+    Position p;
+    p.x = random(kItemRange);
+    do {
+        p.y = random(kItemRange);
+    } while (p.y >= kFirstUnreachableItemY);
+    return p;
 }
 
 }  // namespace folianto

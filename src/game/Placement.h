@@ -29,4 +29,9 @@ bool crowdsHero(int x, int y, int heroX, int heroY);
 // position does not crowd the hero at (heroX, heroY).
 Position placeClearOfHero(const std::function<int(int)>& random, int heroX, int heroY);
 
+// Items (the chip and the screwdriver) lie anywhere in 0..1999, where the
+// hero can reach them: x = random(2000), then y = random(2000), y drawn again
+// while it lies below the lowest row his box reaches.
+Position placeItem(const std::function<int(int)>& random);
+
 }  // namespace folianto

@@ -199,11 +199,13 @@ void Setup::buildLibrary() {
     }
     world.drawComputers();
 
-    s.chipX[1] = random.next(2000);
-    s.chipY[1] = random.next(2000);
+    const Position chip = placeItem(draw);
+    s.chipX[1] = chip.x;
+    s.chipY[1] = chip.y;
     world.drawChip();
-    s.driverX = random.next(2000);
-    s.driverY = random.next(2000);
+    const Position driver = placeItem(draw);
+    s.driverX = driver.x;
+    s.driverY = driver.y;
     world.drawScrewdriver();
 }
 

@@ -10,7 +10,8 @@ int classicKeyCode(int qtKey) {
         case Qt::Key_Down: return key::Down;
         case Qt::Key_Control: return key::Ctrl;
         case Qt::Key_Shift: return key::Shift;
-        case Qt::Key_Alt: return key::Alt;
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr: return key::Alt;
         case Qt::Key_Space: return key::Space;
         case Qt::Key_Return:
         case Qt::Key_Enter: return key::Return;
@@ -27,7 +28,8 @@ int classicKeyCode(int qtKey) {
 ShiftState shiftStateOf(int classicKey, Qt::KeyboardModifiers modifiers) {
     ShiftState s;
     s.shift = modifiers.testFlag(Qt::ShiftModifier) || classicKey == key::Shift;
-    s.alt = modifiers.testFlag(Qt::AltModifier) || classicKey == key::Alt;
+    s.alt = modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::GroupSwitchModifier) ||
+            classicKey == key::Alt;
     s.ctrl = modifiers.testFlag(Qt::ControlModifier) || classicKey == key::Ctrl;
     return s;
 }

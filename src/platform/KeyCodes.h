@@ -13,7 +13,8 @@ inline constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Ctrl = 17, Alt 
 int classicKeyCode(int qtKey);
 
 // Which of Shift, Alt and Ctrl are held: the modifiers of the event, plus the
-// key itself when it is one of them.
+// key itself when it is one of them. AltGr (the right Alt of many keyboards,
+// reported as a group switch) counts as Alt.
 struct ShiftState {
     bool shift = false;
     bool alt = false;

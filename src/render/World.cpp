@@ -16,6 +16,9 @@ constexpr int kComputerLitFrame = 0;   // ImageList3
 constexpr int kComputerDarkFrame = 1;  // ImageList3
 constexpr int kChipFrame = 6;          // ImageList1
 constexpr int kScrewdriverFrame = 8;   // ImageList1
+constexpr int kWormFrame = 4;          // ImageList1
+constexpr int kRatFrame = 0;           // ImageList4
+constexpr int kComputerPicture = 100;
 
 // The minimap shows world (1, 1)..(2000, 2000) in its box (1, 1)..(74, 74).
 const QRect kMinimapSource(QPoint(1, 1), QPoint(kWorldSize - 1, kWorldSize - 1));
@@ -100,29 +103,47 @@ void World::figureStep(std::optional<QImage>& buffer, int size, int x, int y, in
 
 void World::drawShelf(int i) {
     GameState& s = ctx_.state;
-    if (!s.worldLive) return;
-    if (i != 52) ctx_.sprites.ImageList2.draw(*s.worldLive, kShelfFrame, s.shelfX[i], s.shelfY[i]);
-    if (ctx_.platform.windows.exists(QString::fromLatin1(kShelfNumberWindow)))
-        writeText(*s.worldLive, QPoint(s.shelfX[i], s.shelfY[i]), QString::number(i), Qt::black, kFloorColour);
+    if (s.worldLive) drawShelfOn(*s.worldLive, QPoint(0, 0), i);
 }
 
 void World::drawComputers() {
     GameState& s = ctx_.state;
     if (!s.worldLive) return;
-    for (int i = 1; i <= 4; ++i) {
-        const int frame = s.computerOn[i] == 1 ? kComputerLitFrame : kComputerDarkFrame;
-        ctx_.sprites.ImageList3.draw(*s.worldLive, frame, s.computerX[i], s.computerY[i]);
-    }
+    for (int i = 1; i <= 4; ++i) drawComputerOn(*s.worldLive, QPoint(0, 0), i);
 }
 
 void World::drawChip() {
     GameState& s = ctx_.state;
-    if (s.worldLive) ctx_.sprites.ImageList1.draw(*s.worldLive, kChipFrame, s.chipX[1], s.chipY[1]);
+    if (s.worldLive) drawChipOn(*s.worldLive, QPoint(0, 0));
 }
 
 void World::drawScrewdriver() {
     GameState& s = ctx_.state;
-    if (s.worldLive) ctx_.sprites.ImageList1.draw(*s.worldLive, kScrewdriverFrame, s.driverX, s.driverY);
+    if (s.worldLive) drawScrewdriverOn(*s.worldLive, QPoint(0, 0));
+}
+
+void World::drawShelfOn(QImage& target, QPoint origin, int i) {
+    const GameState& s = ctx_.state;
+    const QPoint at = QPoint(s.shelfX[i], s.shelfY[i]) - origin;
+    if (i != 52) ctx_.sprites.ImageList2.draw(target, kShelfFrame, at.x(), at.y());
+    if (ctx_.platform.windows.exists(QString::fromLatin1(kShelfNumberWindow)))
+        writeText(target, at, QString::number(i), Qt::black, kFloorColour);
+}
+
+void World::drawComputerOn(QImage& target, QPoint origin, int i) {
+    const GameState& s = ctx_.state;
+    const int frame = s.computerOn[i] == 1 ? kComputerLitFrame : kComputerDarkFrame;
+    ctx_.sprites.ImageList3.draw(target, frame, s.computerX[i] - origin.x(), s.computerY[i] - origin.y());
+}
+
+void World::drawChipOn(QImage& target, QPoint origin) {
+    const GameState& s = ctx_.state;
+    ctx_.sprites.ImageList1.draw(target, kChipFrame, s.chipX[1] - origin.x(), s.chipY[1] - origin.y());
+}
+
+void World::drawScrewdriverOn(QImage& target, QPoint origin) {
+    const GameState& s = ctx_.state;
+    ctx_.sprites.ImageList1.draw(target, kScrewdriverFrame, s.driverX - origin.x(), s.driverY - origin.y());
 }
 
 void World::repaint() {
@@ -132,6 +153,52 @@ void World::repaint() {
     for (int i = 1; i <= 52; ++i) drawShelf(i);
     drawChip();
     drawScrewdriver();
+}
+
+void World::redrawStaticIn(const QRect& area) {
+    GameState& s = ctx_.state;
+    const QRect inWorld = area.intersected(QRect(0, 0, kWorldSize, kWorldSize));
+    if (!s.worldLive || !s.worldClean || inWorld.isEmpty()) return;
+    // The library as setup drew it, in setup's order, on a patch of floor.
+    QImage patch = makeBitmap(inWorld.width(), inWorld.height(), kFloorColour);
+    const QPoint origin = inWorld.topLeft();
+    for (int i = 1; i <= 52; ++i) drawShelfOn(patch, origin, i);
+    for (int i = 1; i <= 4; ++i) drawComputerOn(patch, origin, i);
+    drawChipOn(patch, origin);
+    drawScrewdriverOn(patch, origin);
+    copyRect(*s.worldLive, origin, patch, patch.rect());
+    copyRect(*s.worldClean, origin, patch, patch.rect());
+    cleanChangedIn(inWorld);
+}
+
+void World::redrawComputer(int i) {
+    GameState& s = ctx_.state;
+    if (!s.worldLive || !s.worldClean) return;
+    drawComputerOn(*s.worldClean, QPoint(0, 0), i);
+    drawComputerOn(*s.worldLive, QPoint(0, 0), i);
+    cleanChangedIn(QRect(s.computerX[i], s.computerY[i], kComputerPicture, kComputerPicture));
+}
+
+void World::cleanChangedIn(const QRect& area) {
+    GameState& s = ctx_.state;
+    const SpriteLists& sprites = ctx_.sprites;
+    struct Figure {
+        std::optional<QImage>& buffer;
+        int x, y;
+        const SpriteList& list;
+        int frame;
+    };
+    const Figure figures[] = {
+        {s.wormUnder[1], s.wormOldX[1], s.wormOldY[1], sprites.ImageList1, kWormFrame},
+        {s.wormUnder[2], s.wormOldX[2], s.wormOldY[2], sprites.ImageList1, kWormFrame},
+        {s.ratUnder, s.ratOldX, s.ratOldY, sprites.ImageList4, kRatFrame},
+        {s.heroUnder, s.heroOldX, s.heroOldY, sprites.ImageList4, s.heroFrame + 1},
+    };
+    for (const Figure& f : figures) {
+        if (!f.buffer || !area.intersects(QRect(QPoint(f.x, f.y), f.buffer->size()))) continue;
+        saveUnder(*f.buffer, *s.worldClean, f.x, f.y);
+        f.list.draw(*s.worldLive, f.frame, f.x, f.y);
+    }
 }
 
 void World::drawMinimap() {

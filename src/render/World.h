@@ -58,7 +58,26 @@ public:
     // The whole world, scaled down, onto the minimap.
     void drawMinimap();
 
+    // Draws the static world anew inside `area` of both bitmaps (floor,
+    // shelves with their numbers, computers, the items still lying there), so
+    // that what was taken away there is gone for good.
+    void redrawStaticIn(const QRect& area);
+    // Draws computer i (1..4) into both bitmaps, lit while usable, dark once
+    // used up.
+    void redrawComputer(int i);
+
 private:
+    // Each thing of the library drawn onto `target`, whose top-left corner
+    // stands at world point `origin`.
+    void drawShelfOn(QImage& target, QPoint origin, int i);
+    void drawComputerOn(QImage& target, QPoint origin, int i);
+    void drawChipOn(QImage& target, QPoint origin);
+    void drawScrewdriverOn(QImage& target, QPoint origin);
+    // The clean world changed inside `area`: every figure's save buffer takes
+    // the new background, and the figures standing there are drawn over the
+    // live world again.
+    void cleanChangedIn(const QRect& area);
+
     GameContext& ctx_;
     std::optional<QImage> spare_;  // a released live world's memory
 };

@@ -193,7 +193,8 @@ TEST(Setup, DrawsInTheGamesOrder) {
     }
     for (int v : {1000, 1748, 1899, 1799,  // computer 1: rejected, then in the far corner
                   0, 0, 0, 0, 5, 5,        // computers may share a place
-                  1999, 1999,              // chip: only its corner pixel lies in the world
+                  1999, 1999, 1918, 1917,  // chip: at the right edge, y drawn again until
+                                           // the hero can reach it
                   0, 0})                   // screwdriver
         script.push_back(v);
     s.advance(100);  // the backdrop has drawn its dots
@@ -226,7 +227,7 @@ TEST(Setup, DrawsInTheGamesOrder) {
     EXPECT_EQ(QPoint(g.shelfX[52], g.shelfY[52]), QPoint(520, 1040));
     EXPECT_EQ(QPoint(g.computerX[1], g.computerY[1]), QPoint(1899, 1799));
     EXPECT_EQ(QPoint(g.computerX[4], g.computerY[4]), QPoint(5, 5));
-    EXPECT_EQ(QPoint(g.chipX[1], g.chipY[1]), QPoint(1999, 1999));
+    EXPECT_EQ(QPoint(g.chipX[1], g.chipY[1]), QPoint(1999, 1917));
     EXPECT_EQ(g.chipX[2], 0);  // the second chip entry is never used
     EXPECT_EQ(QPoint(g.driverX, g.driverY), QPoint(0, 0));
 

@@ -30,17 +30,21 @@ HeadlessSession::~HeadlessSession() {
     setWorkingFolder(QString());
 }
 
-static QWidget* keyReceiver(Form1& game) {
-    QWidget* focus = QApplication::focusWidget();
-    return focus && focus->window() == &game ? focus : &game;
+void HeadlessSession::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    press(key, modifiers);
+    release(key, modifiers);
 }
 
-void HeadlessSession::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(keyReceiver(game), key, modifiers);
+void HeadlessSession::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::simulateEvent(game.windowHandle(), true, key, modifiers, QString(), false);
+}
+
+void HeadlessSession::release(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::simulateEvent(game.windowHandle(), false, key, modifiers, QString(), false);
 }
 
 void HeadlessSession::postKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QCoreApplication::postEvent(keyReceiver(game), new QKeyEvent(QEvent::KeyPress, key, modifiers));
+    QCoreApplication::postEvent(game.windowHandle(), new QKeyEvent(QEvent::KeyPress, key, modifiers));
 }
 
 void HeadlessSession::click(const QString& controlName) {

@@ -10,6 +10,10 @@
 //   - the program's exit recorded in exitCode instead of ending the tests.
 // Input goes through Qt's real event path: key() and click() deliver at once,
 // postKey() queues a key that is handled at the game's next message pump.
+// Keys arrive at the game window as the window system delivers them, one
+// event each: a key with modifiers is that one key-down, without the
+// key-downs of the modifier keys themselves (send those as keys of their own
+// to play them out).
 // The working folder is the build's generated run folder unless given.
 
 #include <QString>
@@ -45,8 +49,11 @@ public:
 
     void advance(qint64 ms) { clock.advance(ms); }
 
-    // A key-down (and up) on the game window, through its focused control.
+    // A key-down and its key-up on the game window, reaching its focused control.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Only the key-down, or only the key-up.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void release(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A key-down queued for the game's next message pump.
     void postKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A left click in the middle of the named control.

@@ -1,0 +1,109 @@
+#include "game/FoundBook.h"
+
+#include <QFont>
+#include <algorithm>
+
+#include "assets/AssetNames.h"
+#include "game/GameContext.h"
+#include "game/Overview.h"
+#include "game/PlayTimers.h"
+#include "platform/Faults.h"
+#include "platform/ImageControl.h"
+#include "platform/Pictures.h"
+#include "ui_Form1.h"
+
+namespace folianto {
+
+namespace {
+const QString kImageOpenFailed = QStringLiteral("Fehler beim Image öffnen");
+const QString kImageLookupFailed = QStringLiteral("Fehler beim Image suchen");
+const QString kWonCaption = QStringLiteral("Gewonnen");
+
+constexpr int kFoundPageOffset = 290;  // from the page of books to find to the page of found ones
+constexpr int kWonCaptionPixels = 24;  // "Gewonnen" in size 18
+}  // namespace
+
+FoundBook::Outcome FoundBook::take(int slot, int shelf) {
+    GameState& s = ctx_.state;
+    const int book = s.wantedBook(slot);
+    // A cover that cannot be shown must not keep the book in its shelf: the
+    // notice tells, a plain book stands in for the cover, and the find goes on.
+    ImageControl& popupCover = *ctx_.ui.Image18;
+    if (!ctx_.guarded(kImageOpenFailed, [&] { loadPicture(popupCover, asset::coverFile(book)); }))
+        popupCover.setStoredPicture(popupCover.storedPicture());
+    s.wanted[slot] = kFound;
+    s.shelfBook[shelf] = kEmptyShelf;
+    const int remaining = int(std::count_if(s.wanted.begin(), s.wanted.end(), [](int w) { return w != kFound; }));
+
+    ctx_.announcing = true;
+    pausePlay(ctx_);
+    const int generation = ctx_.gameGeneration;
+    if (!waitForMessages(generation)) return leftMeanwhile();
+    return remaining == 0 ? win(slot, generation) : announce(slot, remaining, generation);
+}
+
+FoundBook::Outcome FoundBook::announce(int slot, int remaining, int generation) {
+    Sound& sound = ctx_.platform.sound;
+    sound.play(asset::kGoodSound, PlayMode::Sync);
+    sound.play(asset::kGoodSound, PlayMode::Sync);
+    ctx_.ui.Panel9->show();
+    if (!waitForMessages(generation)) return leftMeanwhile();
+    sound.play(asset::kFoundSound, PlayMode::Sync);
+    sound.play(asset::countSound(remaining), PlayMode::Sync);
+    sound.play(asset::kAnnounceEnd, PlayMode::Sync);
+    ctx_.ui.Panel9->hide();
+
+    ctx_.announcing = false;
+    resumePlay(ctx_);
+    moveCoverToFoundPage(slot);
+    hideFromComputers(slot);
+    return Outcome::Announced;
+}
+
+FoundBook::Outcome FoundBook::win(int slot, int generation) {
+    Ui::Form1& ui = ctx_.ui;
+    ui.Panel9->show();
+    if (!waitForMessages(generation)) return leftMeanwhile();
+    ctx_.platform.sound.play(asset::kAllFound, PlayMode::Sync);
+    ui.Panel9->hide();
+
+    ui.Label2->setText(kWonCaption);
+    QFont font = ui.Label2->font();
+    font.setPixelSize(kWonCaptionPixels);
+    ui.Label2->setFont(font);
+    ctx_.announcing = false;
+    resumePlay(ctx_);
+    ctx_.overview->showWon();
+    moveCoverToFoundPage(slot);
+    return Outcome::Won;
+}
+
+bool FoundBook::waitForMessages(int generation) {
+    ctx_.platform.processMessages();
+    return ctx_.running && ctx_.gameGeneration == generation;
+}
+
+FoundBook::Outcome FoundBook::leftMeanwhile() {
+    // The door has stopped play and shown the menu; nothing more of the left
+    // game is drawn, and its popup goes.
+    ctx_.announcing = false;
+    ctx_.ui.Panel9->hide();
+    return Outcome::GameLeft;
+}
+
+void FoundBook::moveCoverToFoundPage(int slot) {
+    ctx_.guarded(kImageLookupFailed, [&] {
+        const QString name = QStringLiteral("image%1").arg(slot);
+        QWidget& cover = require(ctx_.control(name), name);
+        cover.move(cover.pos() + QPoint(kFoundPageOffset, 0));
+    });
+}
+
+void FoundBook::hideFromComputers(int slot) {
+    ctx_.guarded(kImageLookupFailed, [&] {
+        const QString name = QStringLiteral("s%1").arg(slot);
+        require(ctx_.control(name), name).hide();
+    });
+}
+
+}  // namespace folianto

@@ -1,0 +1,141 @@
+#include "game/SearchComputer.h"
+
+#include "assets/AssetNames.h"
+#include "game/Contact.h"
+#include "game/GameContext.h"
+#include "game/PlayTimers.h"
+#include "platform/ControlLooks.h"
+#include "platform/Faults.h"
+#include "platform/ImageControl.h"
+#include "platform/PaintBox.h"
+#include "platform/Pictures.h"
+#include "render/SearchMap.h"
+#include "render/World.h"
+#include "ui_Form1.h"
+
+namespace folianto {
+
+namespace {
+const QString kImageOpenFailed = QStringLiteral("Fehler beim Image öffnen");
+const QString kPanelSearchFailed = QStringLiteral("Fehler beim Panel suchen");
+const QString kPanelFindFailed = QStringLiteral("Fehler beim Panel finden");
+
+constexpr int kUsable = 1;
+constexpr int kDrawRange = 1000;   // a computer answers on a draw below half of it
+constexpr int kAnswersBelow = 500;
+constexpr int kShelfMarkFrame = 1;  // ImageList2: the red outline of a shelf
+}  // namespace
+
+bool SearchComputer::check() {
+    GameState& s = ctx_.state;
+    for (int i = 1; i <= 4; ++i) {
+        if (!touchesShelfOrComputer(s.heroX, s.heroY, s.computerX[i], s.computerY[i])) continue;
+        if (s.computerOn[i] != kUsable) continue;
+        if (ctx_.platform.random.next(kDrawRange) >= kAnswersBelow) {
+            ctx_.platform.sound.play(asset::kComputerNo, PlayMode::Async);
+            continue;
+        }
+        ctx_.platform.sound.play(asset::kComputerYes, PlayMode::Async);
+        openTerminal(i);
+        return true;
+    }
+    return false;
+}
+
+void SearchComputer::openTerminal(int computer) {
+    GameState& s = ctx_.state;
+    Ui::Form1& ui = ctx_.ui;
+    s.activeComputer = computer;
+    // With the chip and the screwdriver the hero can mend the computer as
+    // he goes, so only then does a use cost nothing.
+    if (!(s.haveChip && s.haveDriver)) {
+        ++s.computerOn[computer];
+        ctx_.world->redrawComputer(computer);  // its screen goes dark
+    }
+    ui.comp->show();
+    ui.Panel4->hide();
+    ui.Panel4->show();
+    showOuterPanels(true, kPanelSearchFailed);
+    pausePlay(ctx_);
+}
+
+void SearchComputer::showOuterPanels(bool show, const QString& lookupFailure) {
+    for (int i = 2; i <= 4; ++i) {
+        ctx_.guarded(lookupFailure, [&] {
+            const QString name = QStringLiteral("comp%1").arg(i);
+            require(ctx_.control(name), name).setVisible(show);
+        });
+    }
+}
+
+void SearchComputer::chooseBook(QObject* button) {
+    Ui::Form1& ui = ctx_.ui;
+    const int book = tagOf(button);
+    ui.suchfilm->show();
+    ctx_.guarded(kImageOpenFailed, [&] { loadPicture(*ui.such, asset::coverFile(book)); });
+    ui.Panel4->hide();
+    // The chosen book shows at the left and "Lade.." in the middle while the
+    // map is built.
+    const int generation = ctx_.gameGeneration;
+    ctx_.platform.processMessages();
+    if (!ctx_.running || ctx_.gameGeneration != generation) return;
+    setTag(ui.such, book);
+    buildMap(book, asset::kComputerSearch);
+}
+
+void SearchComputer::refreshMap() {
+    // Before a choice there is no map to refresh: the picture still carries
+    // an old choice, and marking its shelves would lock the power button.
+    if (ctx_.ui.suchfilm->isHidden()) return;
+    buildMap(tagOf(ctx_.ui.such), QString());
+}
+
+void SearchComputer::buildMap(int book, const QString& sound) {
+    const GameState& s = ctx_.state;
+    if (!s.worldLive) return;
+    ctx_.platform.sound.play(sound, PlayMode::Async);
+    ctx_.ui.Label6->hide();  // from now on the power button does nothing
+    std::vector<QPoint> marked;
+    for (int i = 1; i <= 51; ++i)
+        if (s.shelfBook[i] == book) marked.emplace_back(s.shelfX[i], s.shelfY[i]);
+    PaintBox& map = *ctx_.ui.suchfilm;
+    drawSearchMap(map.canvas(), *s.worldLive, marked, ctx_.sprites.ImageList2, kShelfMarkFrame);
+    map.canvasChanged();
+}
+
+void SearchComputer::powerButton() {
+    GameState& s = ctx_.state;
+    if (ctx_.ui.Label6->isHidden()) return;
+    const int computer = s.activeComputer;
+    if (computer >= 1 && computer <= 4) {
+        s.computerOn[computer] = kUsable;
+        ctx_.world->redrawComputer(computer);  // lit again, in both worlds
+    }
+    closeTerminal(kPanelFindFailed);
+}
+
+void SearchComputer::closeThroughMap() {
+    // A use counted at opening stays counted.
+    closeTerminal(kPanelSearchFailed);
+    const int generation = ctx_.gameGeneration;
+    ctx_.platform.processMessages();
+    if (!ctx_.running || ctx_.gameGeneration != generation) return;
+    ctx_.world->drawMinimap();
+}
+
+void SearchComputer::closeTerminal(const QString& lookupFailure) {
+    ctx_.ui.comp->hide();
+    resetInside();
+    showOuterPanels(false, lookupFailure);
+    resumePlay(ctx_);
+}
+
+void SearchComputer::resetInside() {
+    Ui::Form1& ui = ctx_.ui;
+    ui.Label6->show();
+    ui.suchfilm->hide();
+    ctx_.guarded(kImageOpenFailed, [&] { loadPicture(*ui.such, asset::kEmptyPicture); });
+    ui.Panel4->show();
+}
+
+}  // namespace folianto

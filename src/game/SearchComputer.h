@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+class QObject;
+
+namespace folianto {
+
+struct GameContext;
+
+// The four search computers. Ctrl on a usable one may open its terminal,
+// which offers the wanted books not yet found; choosing one shows a map with
+// the shelves that hold it outlined in red. A computer serves once per game
+// (its screen goes dark), unless the hero holds both the chip and the
+// screwdriver.
+class SearchComputer {
+public:
+    explicit SearchComputer(GameContext& ctx) : ctx_(ctx) {}
+
+    // Tries the computers the hero stands at, 1 to 4; true when one answered
+    // and its terminal opened.
+    bool check();
+
+    void chooseBook(QObject* button);  // a click on one of the book buttons s1..s12
+    void refreshMap();                 // a click on the chosen book's picture
+    void powerButton();                // "Aus": closes before a choice and gives the use back
+    void closeThroughMap();            // a click on the map
+
+    // Puts the terminal's inside back as it is before an opening: the book
+    // choice shown, no map, the power button working, the empty picture.
+    void resetInside();
+
+private:
+    void openTerminal(int computer);
+    // Hides the terminal, its inside put back for the next opening, and lets
+    // play go on.
+    void closeTerminal(const QString& lookupFailure);
+    // Shows or hides comp2..comp4, each looked up by name.
+    void showOuterPanels(bool show, const QString& lookupFailure);
+    void buildMap(int book, const QString& sound);
+
+    GameContext& ctx_;
+};
+
+}  // namespace folianto
