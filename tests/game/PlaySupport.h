@@ -1,0 +1,103 @@
+#pragma once
+// Helpers for tests of play: a game started through the menu, a library
+// arranged by hand (shelves, computers and items put where a test wants them
+// and the world bitmaps drawn anew to match), the hero put in place, Ctrl
+// pressed as a player presses it, and input queued for the game's next
+// message pump.
+
+#include <QMouseEvent>
+#include <QTimer>
+#include <functional>
+
+#include "app/ScreenSupport.h"
+#include "render/World.h"
+
+namespace folianto::test {
+
+// Off the world: nothing there is ever touched or drawn.
+inline constexpr int kAway = -500;
+
+// From the title to a running game.
+inline void startGame(HeadlessSession& s) {
+    reachMenu(s);
+    startPlay(s);
+}
+
+// Clears the library: every shelf and computer off the world, the items in
+// the top-right corner, no shelf holding a wanted book. The world bitmaps
+// are drawn anew; call rebuildWorld() again after placing things.
+inline void clearLibrary(HeadlessSession& s) {
+    GameState& g = s.state();
+    for (int i = 1; i <= 52; ++i) {
+        g.shelfX[i] = g.shelfY[i] = kAway;
+        g.shelfBook[i] = kEmptyShelf;
+    }
+    for (int i = 1; i <= 4; ++i) g.computerX[i] = g.computerY[i] = kAway;
+    g.chipX[1] = 1960;
+    g.chipY[1] = 0;
+    g.driverX = 1960;
+    g.driverY = 40;
+}
+
+// The world bitmaps as setup would have drawn them with the library as it
+// stands now.
+inline void rebuildWorld(HeadlessSession& s) {
+    World& world = *s.game.context().world;
+    world.repaint();
+    world.drawComputers();
+    world.keepClean();
+}
+
+// Puts the hero at (x, y), drawn there.
+inline void standHeroAt(HeadlessSession& s, int x, int y) {
+    GameState& g = s.state();
+    g.heroX = g.heroOldX = x;
+    g.heroY = g.heroOldY = y;
+}
+
+// Puts shelf `shelf` at (x, y) holding the book of wanted slot `slot`.
+inline void wantedInShelf(HeadlessSession& s, int slot, int shelf, int x, int y) {
+    GameState& g = s.state();
+    g.shelfX[shelf] = x;
+    g.shelfY[shelf] = y;
+    g.shelfBook[shelf] = g.wantedBook(slot);
+}
+
+// The Ctrl key going down, alone, as the window system delivers it.
+inline void pressCtrl(HeadlessSession& s) {
+    s.key(Qt::Key_Control, Qt::ControlModifier);
+}
+
+// Runs `what` at each of the game's next message pumps, `times` times.
+inline void atNextPumps(int times, const std::function<void()>& what) {
+    auto left = std::make_shared<int>(times);
+    auto* ticker = new QTimer;
+    ticker->setInterval(0);
+    QObject::connect(ticker, &QTimer::timeout, ticker, [ticker, left, what] {
+        what();
+        if (--*left == 0) ticker->deleteLater();
+    });
+    ticker->start();
+}
+
+// A left click on the control, queued so that it lands at the game's next
+// message pump.
+inline void postClick(HeadlessSession& s, const QString& name) {
+    QWidget* w = s.control(name);
+    const QPointF at = QRectF(w->rect()).center();
+    const QPointF global = w->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(w, new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
+    }
+}
+
+// Whether the play timers run: hero, refresh, adversaries.
+inline std::array<bool, 3> playTimers(HeadlessSession& s) {
+    return {s.timers().bewegung.enabled(), s.timers().Timer2.enabled(), s.timers().Timer3.enabled()};
+}
+inline constexpr std::array<bool, 3> kAllRun{true, true, true};
+inline constexpr std::array<bool, 3> kAllHeld{false, false, false};
+inline constexpr std::array<bool, 3> kOnlyViewRuns{false, true, false};
+
+}  // namespace folianto::test
