@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ShiftAloneLeavesARunAlone", 5, 10, Qt::Key_Shift, Shift, 5, 10, 0},
         KeyCase{"ShiftAloneOnAStandingHero", 0, 0, Qt::Key_Shift, Shift, 0, 0, 0},
         KeyCase{"AltAloneKeepsWalking", 5, 0, Qt::Key_Alt, Alt, 5, 0, 0},
+        KeyCase{"AltGrAloneKeepsWalking", 5, 0, Qt::Key_AltGr, None, 5, 0, 0},
         KeyCase{"CtrlAloneKeepsWalking", 5, 0, Qt::Key_Control, Ctrl, 5, 0, 0},
         KeyCase{"CtrlWithShiftStillRuns", 5, 0, Qt::Key_Control, Ctrl | Shift, 20, 0, 0},
         KeyCase{"SpaceStops", 5, -10, Qt::Key_Space, None, 0, 0, 0},

@@ -85,10 +85,14 @@ TEST_F(OverviewTest, OpensInSixteenTicksDrawingTheFifteenFrames) {
 
 TEST_F(OverviewTest, ClosesFromStepFifteenAndPutsTheShelvesOnTheWindow) {
     open();
-    // Shelf 7 stands in view; the others far outside the window.
-    for (int i = 1; i <= 51; ++i) s.state().shelfX[i] = s.state().shelfY[i] = -1000;
-    s.state().shelfX[7] = 100;
-    s.state().shelfY[7] = 120;
+    // Shelf 7 stands in view, at (100, 120) of the window; the others far
+    // outside it. The view is where it is at the hero's start.
+    GameState& g = s.state();
+    g.viewLeft = 608;
+    g.viewTop = 1451;
+    for (int i = 1; i <= 51; ++i) g.shelfX[i] = g.shelfY[i] = -1000;
+    g.shelfX[7] = g.viewLeft + 100;
+    g.shelfY[7] = g.viewTop + 120;
 
     s.click("Image13");
     EXPECT_TRUE(redBookShows("deck0.bmp"));
@@ -228,12 +232,12 @@ TEST_F(OverviewTest, WonGamePlaysTheWinSoundAndLeavesWhenClosed) {
     EXPECT_EQ(s.sound.log().size(), 1u);
 }
 
-TEST_F(OverviewTest, WinDuringAnOpeningClosesAndLeavesWithoutTheWinSound) {
+TEST_F(OverviewTest, ClickDuringAWonGamesOpeningClosesAndLeavesWithoutTheWinSound) {
     s.click("Image13");
     s.advance(5 * 200);
     s.ui().Label2->setText("Gewonnen");
     s.sound.clear();
-    s.click("Image13");  // the twelfth find toggles while the book is shown
+    s.click("Image13");  // the player closes the book before it has opened
     s.advance(15 * 200);
     EXPECT_TRUE(s.shown("Panel8"));
     EXPECT_EQ(s.ui().Label7->text(), "Neues Spiel");
