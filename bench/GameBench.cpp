@@ -1,6 +1,6 @@
 // Speed of the game's busiest work, each measured next to a floor taken in the
 // same run: what the work cannot do without (copying the view, reading the
-// world once, writing both world bitmaps once).
+// world once, writing both world bitmaps once, copying the world once).
 //
 //   folianto_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
@@ -26,6 +26,7 @@
 #include "platform/WindowQuery.h"
 #include "platform/WorkingFolder.h"
 #include "render/ScreenRefresh.h"
+#include "render/SearchMap.h"
 #include "render/World.h"
 #include "ui_Form1.h"
 
@@ -123,6 +124,28 @@ void WorldRepaint(benchmark::State& state) {
     }
 }
 
+void CopyFloor(benchmark::State& state) {
+    const std::size_t pixels = std::size_t(kWorldSize) * kWorldSize;
+    std::vector<quint32> from(pixels, 0xffffff00u), to(pixels);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), pixels * sizeof(quint32));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void SearchMap(benchmark::State& state) {
+    const GameState& s = game->ctx().state;
+    QImage canvas = makeBitmap(569, 273, Qt::transparent);
+    // The book of the first shelf, as if a bookworm had left a copy in a second one.
+    const std::vector<QPoint> marked{{s.shelfX[1], s.shelfY[1]}, {s.shelfX[2], s.shelfY[2]}};
+    for (auto _ : state) {
+        drawSearchMap(canvas, *s.worldLive, marked, game->ctx().sprites.ImageList2, 1);
+        benchmark::DoNotOptimize(canvas.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
 void NewGameSetup(benchmark::State& state) {
     for (auto _ : state) game->setUp();
 }
@@ -134,6 +157,8 @@ BENCHMARK(CycleTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WorldFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WorldRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NewGameSetup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopyFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SearchMap)->Unit(benchmark::kMicrosecond);
 
 // Keeps the median of every benchmark (or its only run) for the summary.
 class Collector : public benchmark::ConsoleReporter {
@@ -183,7 +208,8 @@ int main(int argc, char** argv) {
     const Budget budgets[] = {{"RefreshTick", "RefreshFloor", 1.5},
                               {"CycleTick", "CycleFloor", 3.0},
                               {"NewGameSetup", "WorldFloor", 5.0},
-                              {"WorldRepaint", "WorldFloor", 0.0}};
+                              {"WorldRepaint", "WorldFloor", 0.0},
+                              {"SearchMap", "CopyFloor", 4.0}};
     std::printf("\n%-14s %12s  %-13s %12s  %7s  %s\n", "work", "median us", "floor", "median us", "ratio", "budget");
     for (const Budget& b : budgets) {
         const auto work = reporter.times.find(b.work), floor = reporter.times.find(b.floor);

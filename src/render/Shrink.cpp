@@ -1,15 +1,11 @@
 #include "render/Shrink.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace folianto {
 
 namespace {
-constexpr quint64 kLanes = 0x00FF00FF00FF00FFull;
-constexpr quint64 lane(quint64 word, int shift) { return (word >> shift) & 0xFFFFu; }
-
 // The source span [first, last) that target index i of `count` covers.
 struct Span {
     int first, last;
@@ -20,40 +16,32 @@ Span spanOf(int i, int count, int sourceStart, int sourceLength, int limit) {
     return {std::clamp(first, 0, limit), std::clamp(std::max(last, first + 1), 0, limit)};
 }
 
-struct Sums {
-    quint64 a = 0, r = 0, g = 0, b = 0;
-    quint32 count = 0;
+// Per sampled source column, its channels summed over up to 256 sampled
+// rows: red and blue in the two 16-bit halves of one word, alpha and green
+// in another, so each pixel costs two additions.
+constexpr quint32 kLanes = 0x00FF00FFu;
+constexpr int kRowsPerBatch = 256;
+
+struct ColumnSums {
+    std::vector<quint32> redBlue, alphaGreen;
+    explicit ColumnSums(std::size_t n) : redBlue(n), alphaGreen(n) {}
+    void clear() {
+        std::fill(redBlue.begin(), redBlue.end(), 0u);
+        std::fill(alphaGreen.begin(), alphaGreen.end(), 0u);
+    }
+    void add(const quint32* line, const std::vector<int>& xs) {
+        const std::size_t n = xs.size();
+        for (std::size_t j = 0; j < n; ++j) {
+            const quint32 p = line[xs[j]];
+            redBlue[j] += p & kLanes;
+            alphaGreen[j] += (p >> 8) & kLanes;
+        }
+    }
 };
 
-// Adds the pixels of `line` in [first, last), every step-th, to `sums`.
-void addRun(const quint32* line, int first, int last, int step, Sums& sums) {
-    int x = first;
-    while (x < last) {
-        // Each channel in a 16-bit lane of its own; at most 256 pixels per
-        // lane before it is emptied, so lanes cannot overflow.
-        const int end = std::min(last, x + 256 * step);
-        quint64 redBlue = 0, alphaGreen = 0;
-        if (step == 1) {
-            for (; x + 1 < end; x += 2) {  // two pixels at a time
-                quint64 two;
-                std::memcpy(&two, line + x, sizeof two);
-                redBlue += two & kLanes;
-                alphaGreen += (two >> 8) & kLanes;
-                sums.count += 2;
-            }
-        }
-        for (; x < end; x += step) {
-            const quint64 one = line[x];
-            redBlue += one & kLanes;
-            alphaGreen += (one >> 8) & kLanes;
-            ++sums.count;
-        }
-        sums.a += lane(alphaGreen, 16) + lane(alphaGreen, 48);
-        sums.g += lane(alphaGreen, 0) + lane(alphaGreen, 32);
-        sums.r += lane(redBlue, 16) + lane(redBlue, 48);
-        sums.b += lane(redBlue, 0) + lane(redBlue, 32);
-    }
-}
+struct Totals {
+    quint64 a = 0, r = 0, g = 0, b = 0;
+};
 }  // namespace
 
 void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect& source, int step) {
@@ -64,26 +52,51 @@ void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect
     if (shown.isEmpty()) return;
     step = std::max(step, 1);
 
-    std::vector<Span> columns(std::size_t(shown.width()));
-    for (int c = 0; c < shown.width(); ++c)
-        columns[std::size_t(c)] =
+    // The sampled source columns of every shown target column, one after the
+    // other: column c owns xs[columnStart[c] .. columnStart[c + 1]).
+    std::vector<int> xs;
+    std::vector<std::size_t> columnStart{0};
+    for (int c = 0; c < shown.width(); ++c) {
+        const Span span =
             spanOf(shown.left() + c - target.left(), target.width(), source.left(), source.width(), from.width());
-    std::vector<Sums> sums(columns.size());
+        for (int x = span.first; x < span.last; x += step) xs.push_back(x);
+        columnStart.push_back(xs.size());
+    }
+    ColumnSums sums(xs.size());
+    std::vector<Totals> totals(std::size_t(shown.width()));
 
+    // Rows first: each sampled row adds into its columns' sums; then each
+    // target pixel is the mean of its columns.
     for (int ty = shown.top(); ty <= shown.bottom(); ++ty) {
         const Span rows = spanOf(ty - target.top(), target.height(), source.top(), source.height(), from.height());
-        std::fill(sums.begin(), sums.end(), Sums{});
-        for (int y = rows.first; y < rows.last; y += step) {
-            const auto* line = reinterpret_cast<const quint32*>(from.constScanLine(y));
-            for (std::size_t c = 0; c < columns.size(); ++c)
-                addRun(line, columns[c].first, columns[c].last, step, sums[c]);
+        std::fill(totals.begin(), totals.end(), Totals{});
+        quint32 rowCount = 0;
+        for (int y = rows.first; y < rows.last;) {
+            sums.clear();
+            for (int batch = 0; batch < kRowsPerBatch && y < rows.last; ++batch, y += step, ++rowCount)
+                sums.add(reinterpret_cast<const quint32*>(from.constScanLine(y)), xs);
+            for (std::size_t c = 0; c < totals.size(); ++c) {
+                Totals& t = totals[c];
+                for (std::size_t j = columnStart[c]; j < columnStart[c + 1]; ++j) {
+                    t.r += sums.redBlue[j] >> 16;
+                    t.b += sums.redBlue[j] & 0xffffu;
+                    t.a += sums.alphaGreen[j] >> 16;
+                    t.g += sums.alphaGreen[j] & 0xffffu;
+                }
+            }
         }
         auto* out = reinterpret_cast<quint32*>(to.scanLine(ty));
-        for (std::size_t c = 0; c < sums.size(); ++c) {
-            const Sums& s = sums[c];
-            if (s.count == 0) continue;
-            const auto mean = [&s](quint64 v) { return quint32((v + s.count / 2) / s.count); };
-            out[shown.left() + int(c)] = mean(s.a) << 24 | mean(s.r) << 16 | mean(s.g) << 8 | mean(s.b);
+        for (std::size_t c = 0; c < totals.size(); ++c) {
+            const quint64 count = quint64(rowCount) * (columnStart[c + 1] - columnStart[c]);
+            if (count == 0) continue;
+            const Totals& t = totals[c];
+            // (v + count / 2) / count, rounded down, by one multiplication a
+            // channel: the quotients lie 1 / count apart, far more than the
+            // rounding error of a double, so the small nudge makes it exact.
+            const double inverse = 1.0 / double(count);
+            const quint64 half = count / 2;
+            const auto mean = [inverse, half](quint64 v) { return quint32(double(v + half) * inverse + 1e-9); };
+            out[shown.left() + int(c)] = mean(t.a) << 24 | mean(t.r) << 16 | mean(t.g) << 8 | mean(t.b);
         }
     }
 }

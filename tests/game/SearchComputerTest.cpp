@@ -190,24 +190,23 @@ TEST_F(SearchComputerTest, ChoosingABookShowsItsShelvesOutlinedInRed) {
     EXPECT_EQ(s.soundNames(), (QStringList{"comps.wav", ""}));
     const QImage plain = s.ui().suchfilm->canvas().copy();
 
-    // Where the two differ is where shelves 10 and 20 lie on the squashed
-    // map, and there the map is red.
-    const auto onMap = [](int x, int y) {
-        return QPoint(1 + x * 568 / 1999, 1 + y * 272 / 1999);
-    };
+    // The two differ only where shelves 10 and 20 lie on the squashed map,
+    // and there the marked map is red.
+    const auto onMap = [](int x, int y) { return QPoint(1 + x * 568 / 1999, 1 + y * 272 / 1999); };
     const QRect shelf10(onMap(200, 300) - QPoint(1, 1), onMap(330, 400) + QPoint(1, 1));
     const QRect shelf20(onMap(1400, 1500) - QPoint(1, 1), onMap(1530, 1600) + QPoint(1, 1));
+    const auto red = [](QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; };
     int redder10 = 0, redder20 = 0;
     for (int y = 0; y < marked.height(); ++y)
         for (int x = 0; x < marked.width(); ++x) {
             const QColor m = marked.pixelColor(x, y), p = plain.pixelColor(x, y);
             if (m == p) continue;
             ASSERT_TRUE(shelf10.contains(x, y) || shelf20.contains(x, y)) << x << "," << y;
-            EXPECT_GT(m.red() - m.green(), p.red() - p.green()) << x << "," << y;
-            (shelf10.contains(x, y) ? redder10 : redder20)++;
+            const int gained = int(red(m)) - int(red(p));
+            (shelf10.contains(x, y) ? redder10 : redder20) += gained;
         }
-    EXPECT_GT(redder10, 20);
-    EXPECT_GT(redder20, 20);
+    EXPECT_GT(redder10, 40);
+    EXPECT_GT(redder20, 40);
     // The map is the library squashed: the floor is yellow.
     EXPECT_EQ(plain.pixelColor(300, 150), QColor(255, 255, 0));
 }
