@@ -48,9 +48,12 @@ inline void rebuildWorld(HeadlessSession& s) {
     world.keepClean();
 }
 
-// Puts the hero at (x, y), drawn there.
+// Takes the hero from where he is drawn and puts him at (x, y); his next
+// tick draws him there.
 inline void standHeroAt(HeadlessSession& s, int x, int y) {
     GameState& g = s.state();
+    if (g.heroUnder && g.worldLive) restoreUnder(*g.worldLive, *g.heroUnder, g.heroOldX, g.heroOldY);
+    g.heroUnder.reset();
     g.heroX = g.heroOldX = x;
     g.heroY = g.heroOldY = y;
 }

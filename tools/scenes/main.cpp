@@ -1,0 +1,113 @@
+// folianto_scenes OUT_DIR: plays a game through its main moments in a real
+// window (run it in an X server, e.g. under Xvfb) and saves a picture of the
+// screen at each, named after the moment, into OUT_DIR.
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "app/Startup.h"
+#include "game/PlaySupport.h"
+
+using namespace folianto;
+using namespace folianto::test;
+
+namespace {
+
+QString outDir;
+
+void shoot(HeadlessSession& s, const char* name) {
+    s.game.repaint();
+    QCoreApplication::processEvents();
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QString file = QDir(outDir).filePath(QStringLiteral("%1.png").arg(name));
+    screen.copy(s.game.frameGeometry()).save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+
+// The first shelf holding the book of wanted slot k.
+int shelfOf(HeadlessSession& s, int k) {
+    for (int i = 1; i <= 51; ++i)
+        if (s.state().shelfBook[i] == s.state().wantedBook(k)) return i;
+    return 0;
+}
+
+// Walks the hero onto shelf i, the view following him.
+void goToShelf(HeadlessSession& s, int i) {
+    standHeroAt(s, s.state().shelfX[i] + 30, s.state().shelfY[i] + 20);
+    s.advance(400);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    registerFontSubstitutions();
+    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(outDir);
+
+    HeadlessSession s;
+    s.activateGame();
+    s.advance(8000);
+    shoot(s, "01-title");
+    reachMenu(s);
+    shoot(s, "02-menu");
+    s.click("RadioButton3");
+    startPlay(s);
+    s.advance(1000);
+    shoot(s, "03-play");
+
+    // A wanted book: found, with its popup.
+    const int shelf = shelfOf(s, 1);
+    if (shelf) {
+        goToShelf(s, shelf);
+        shoot(s, "04-at-a-shelf");
+        int pump = 0;
+        atNextPumps(2, [&] {
+            if (++pump == 2) shoot(s, "05-found-popup");
+        });
+        pressCtrl(s);
+        s.advance(300);
+        shoot(s, "06-after-the-find");
+    }
+    s.click("Image13");
+    s.advance(16 * 200);
+    shoot(s, "07-overview");
+    s.click("Image13");
+    s.advance(15 * 200);
+
+    // A search computer: the terminal, a choice, the map.
+    GameState& g = s.state();
+    standHeroAt(s, g.computerX[1] + 20, g.computerY[1] + 20);
+    s.advance(400);
+    s.random().script({0});
+    pressCtrl(s);
+    shoot(s, "08-terminal");
+    s.click("s2");
+    shoot(s, "09-search-map");
+    s.click("suchfilm");
+    s.advance(300);
+
+    // The items.
+    standHeroAt(s, std::max(0, g.driverX - 10), std::min(1850, std::max(0, g.driverY - 10)));
+    s.advance(400);
+    pressCtrl(s);
+    s.advance(400);
+    shoot(s, "10-screwdriver");
+
+    // The last book.
+    for (int k = 1; k <= 11; ++k) g.wanted[k] = kFound;
+    if (const int last = shelfOf(s, 12)) {
+        goToShelf(s, last);
+        pressCtrl(s);
+        s.advance(16 * 200);
+        shoot(s, "11-won");
+        s.click("Image13");
+        s.advance(15 * 200);
+        shoot(s, "12-menu-after");
+    }
+    return 0;
+}
