@@ -2,6 +2,7 @@
 
 #include "assets/AssetNames.h"
 #include "game/GameContext.h"
+#include "game/Notices.h"
 #include "platform/ControlLookup.h"
 #include "platform/Faults.h"
 #include "platform/ImageControl.h"
@@ -24,7 +25,7 @@ ImageControl& Title::makeHolder(const QString& name, const QString& file) {
     ctx_.state.scratchImage = holder;
     holder->setObjectName(name);
     holder->setAutoSize(true);
-    ctx_.guarded(QStringLiteral("Ladenvorgang ist vehlgeschlagen"), [&] { loadPicture(*holder, file); });
+    ctx_.guarded(notice::kLoadFailed, [&] { loadPicture(*holder, file); });
     holder->hide();
     return *holder;
 }
@@ -62,7 +63,7 @@ void Title::animationTick() {
         ctx_.timers.Timer6.start();
         return;
     }
-    ctx_.guarded(QStringLiteral("Animation fehlt."), [&] { drawFrame(timer.tag()); });
+    ctx_.guarded(notice::kFrameMissing, [&] { drawFrame(timer.tag()); });
 }
 
 void Title::signTick() {

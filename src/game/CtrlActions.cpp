@@ -4,6 +4,7 @@
 #include "game/Contact.h"
 #include "game/FoundBook.h"
 #include "game/GameContext.h"
+#include "game/Notices.h"
 #include "game/SearchComputer.h"
 #include "platform/ImageControl.h"
 #include "platform/Pictures.h"
@@ -13,7 +14,6 @@
 namespace folianto {
 
 namespace {
-const QString kImageOpenFailed = QStringLiteral("Fehler beim Image öffnen");
 constexpr int kShelfCount = 51;
 }  // namespace
 
@@ -33,7 +33,7 @@ bool CtrlActions::run() {
 void CtrlActions::pickUp(int& x, int& y, std::uint8_t& have, ImageControl& indicator, const QString& picture) {
     GameState& s = ctx_.state;
     if (!touchesItem(s.heroX, s.heroY, x, y)) return;
-    ctx_.guarded(kImageOpenFailed, [&] { loadPicture(indicator, picture); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(indicator, picture); });
     have = 1;
     const QRect place(x, y, kItemSize, kItemSize);
     x = kPickedUp;

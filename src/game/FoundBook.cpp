@@ -5,6 +5,7 @@
 
 #include "assets/AssetNames.h"
 #include "game/GameContext.h"
+#include "game/Notices.h"
 #include "game/Overview.h"
 #include "game/PlayTimers.h"
 #include "platform/Faults.h"
@@ -15,10 +16,6 @@
 namespace folianto {
 
 namespace {
-const QString kImageOpenFailed = QStringLiteral("Fehler beim Image öffnen");
-const QString kImageLookupFailed = QStringLiteral("Fehler beim Image suchen");
-const QString kWonCaption = QStringLiteral("Gewonnen");
-
 constexpr int kFoundPageOffset = 290;  // from the page of books to find to the page of found ones
 constexpr int kWonCaptionPixels = 24;  // "Gewonnen" in size 18
 }  // namespace
@@ -29,7 +26,7 @@ FoundBook::Outcome FoundBook::take(int slot, int shelf) {
     // A cover that cannot be shown must not keep the book in its shelf: the
     // notice tells, a plain book stands in for the cover, and the find goes on.
     ImageControl& popupCover = *ctx_.ui.Image18;
-    if (!ctx_.guarded(kImageOpenFailed, [&] { loadPicture(popupCover, asset::coverFile(book)); }))
+    if (!ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(popupCover, asset::coverFile(book)); }))
         popupCover.setStoredPicture(popupCover.storedPicture());
     s.wanted[slot] = kFound;
     s.shelfBook[shelf] = kEmptyShelf;
@@ -67,7 +64,7 @@ FoundBook::Outcome FoundBook::win(int slot, int generation) {
     ctx_.platform.sound.play(asset::kAllFound, PlayMode::Sync);
     ui.Panel9->hide();
 
-    ui.Label2->setText(kWonCaption);
+    ui.Label2->setText(Overview::kWonCaption);
     QFont font = ui.Label2->font();
     font.setPixelSize(kWonCaptionPixels);
     ui.Label2->setFont(font);
@@ -92,7 +89,7 @@ FoundBook::Outcome FoundBook::leftMeanwhile() {
 }
 
 void FoundBook::moveCoverToFoundPage(int slot) {
-    ctx_.guarded(kImageLookupFailed, [&] {
+    ctx_.guarded(notice::kImageLookupFailed, [&] {
         const QString name = QStringLiteral("image%1").arg(slot);
         QWidget& cover = require(ctx_.control(name), name);
         cover.move(cover.pos() + QPoint(kFoundPageOffset, 0));
@@ -100,7 +97,7 @@ void FoundBook::moveCoverToFoundPage(int slot) {
 }
 
 void FoundBook::hideFromComputers(int slot) {
-    ctx_.guarded(kImageLookupFailed, [&] {
+    ctx_.guarded(notice::kImageLookupFailed, [&] {
         const QString name = QStringLiteral("s%1").arg(slot);
         require(ctx_.control(name), name).hide();
     });

@@ -2,6 +2,7 @@
 
 #include "assets/AssetNames.h"
 #include "game/GameContext.h"
+#include "game/Notices.h"
 #include "game/Leaving.h"
 #include "game/PlayTimers.h"
 #include "platform/ControlLookup.h"
@@ -13,14 +14,9 @@
 namespace folianto {
 
 namespace {
-
 constexpr int kShelfCount = 51;
 constexpr int kShelfFrame = 0;
 constexpr int kOpenedStep = asset::kFrameCount + 1;  // the opening ends on this step
-const QString kWonCaption = QStringLiteral("Gewonnen");
-const QString kOpenFailed = QStringLiteral("Fehler beim Image öffnen");
-const QString kSearchFailed = QStringLiteral("Fehler beim Image suchen");
-const QString kFrameMissing = QStringLiteral("Animation fehlt.");
 
 }  // namespace
 
@@ -30,7 +26,7 @@ void Overview::toggle() {
     // The two pictures of the red book are asset files; should one fail to
     // load, the notice says so and the overview still opens or closes.
     if (ui.Panel1->isVisible()) {
-        ctx_.guarded(kOpenFailed, [&] { loadPicture(*ui.Image13, asset::kBookClosed); });
+        ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(*ui.Image13, asset::kBookClosed); });
         t.Timer1.setTag(asset::kFrameCount);
         ctx_.state.bookOpen = 0;
         t.Timer1.start();
@@ -38,7 +34,7 @@ void Overview::toggle() {
         t.bewegung.stop();
         t.Timer3.stop();
         ui.Panel1->show();
-        ctx_.guarded(kOpenFailed, [&] { loadPicture(*ui.Image13, asset::kBookOpen); });
+        ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(*ui.Image13, asset::kBookOpen); });
         ctx_.state.bookOpen = 1;
         t.Timer1.setTag(0);
         t.Timer1.start();
@@ -54,7 +50,7 @@ void Overview::showWon() {
     }
     if (ctx_.state.bookOpen == 0) {
         // Closing: turn back and open again from the frame it has reached.
-        ctx_.guarded(kOpenFailed, [&] { loadPicture(*ui.Image13, asset::kBookOpen); });
+        ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(*ui.Image13, asset::kBookOpen); });
         ctx_.state.bookOpen = 1;
         return;
     }
@@ -83,7 +79,7 @@ void Overview::tick() {
 void Overview::drawFrame(int frame) {
     // The frames exist from the title on; a missing one is reported and the
     // animation goes on.
-    ctx_.guarded(kFrameMissing, [&] {
+    ctx_.guarded(notice::kFrameMissing, [&] {
         const QString name = asset::frameHolderName(frame);
         auto& holder = require(findControlAs<ImageControl>(ctx_.window, name), name);
         ctx_.ui.anifilm->drawPicture(holder.picture(), QPoint(1, 1));
@@ -92,7 +88,7 @@ void Overview::drawFrame(int frame) {
 
 void Overview::eachCover(bool showAgain) {
     for (int i = 1; i <= 12; ++i) {
-        ctx_.guarded(kSearchFailed, [&] {
+        ctx_.guarded(notice::kImageLookupFailed, [&] {
             const QString name = QStringLiteral("image%1").arg(i);
             QWidget& cover = require(ctx_.control(name), name);
             cover.hide();
@@ -119,7 +115,7 @@ void Overview::openingEnd() {
 }
 
 void Overview::showClosedBook() {
-    ctx_.guarded(kOpenFailed, [&] { loadPicture(*ctx_.ui.Image13, asset::kBookClosed); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(*ctx_.ui.Image13, asset::kBookClosed); });
 }
 
 void Overview::closingEnd() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 class QWidget;
 
 namespace folianto {
@@ -11,6 +12,9 @@ struct GameContext;
 // from 15 while closing.
 class Overview {
 public:
+    // The caption of the left page that marks a won game.
+    static inline const QString kWonCaption = QStringLiteral("Gewonnen");
+
     explicit Overview(GameContext& ctx) : ctx_(ctx) {}
     void toggle();  // a click on the red book (or the found-book popup)
     void tick();    // Timer1

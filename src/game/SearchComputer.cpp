@@ -3,6 +3,7 @@
 #include "assets/AssetNames.h"
 #include "game/Contact.h"
 #include "game/GameContext.h"
+#include "game/Notices.h"
 #include "game/PlayTimers.h"
 #include "platform/ControlLooks.h"
 #include "platform/Faults.h"
@@ -16,10 +17,6 @@
 namespace folianto {
 
 namespace {
-const QString kImageOpenFailed = QStringLiteral("Fehler beim Image öffnen");
-const QString kPanelSearchFailed = QStringLiteral("Fehler beim Panel suchen");
-const QString kPanelFindFailed = QStringLiteral("Fehler beim Panel finden");
-
 constexpr int kUsable = 1;
 constexpr int kDrawRange = 1000;   // a computer answers on a draw below half of it
 constexpr int kAnswersBelow = 500;
@@ -55,7 +52,7 @@ void SearchComputer::openTerminal(int computer) {
     ui.comp->show();
     ui.Panel4->hide();
     ui.Panel4->show();
-    showOuterPanels(true, kPanelSearchFailed);
+    showOuterPanels(true, notice::kPanelSearchFailed);
     pausePlay(ctx_);
 }
 
@@ -72,7 +69,7 @@ void SearchComputer::chooseBook(QObject* button) {
     Ui::Form1& ui = ctx_.ui;
     const int book = tagOf(button);
     ui.suchfilm->show();
-    ctx_.guarded(kImageOpenFailed, [&] { loadPicture(*ui.such, asset::coverFile(book)); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(*ui.such, asset::coverFile(book)); });
     ui.Panel4->hide();
     // The chosen book shows at the left and "Lade.." in the middle while the
     // map is built.
@@ -111,12 +108,12 @@ void SearchComputer::powerButton() {
         s.computerOn[computer] = kUsable;
         ctx_.world->redrawComputer(computer);  // lit again, in both worlds
     }
-    closeTerminal(kPanelFindFailed);
+    closeTerminal(notice::kPanelFindFailed);
 }
 
 void SearchComputer::closeThroughMap() {
     // A use counted at opening stays counted.
-    closeTerminal(kPanelSearchFailed);
+    closeTerminal(notice::kPanelSearchFailed);
     const int generation = ctx_.gameGeneration;
     ctx_.platform.processMessages();
     if (!ctx_.running || ctx_.gameGeneration != generation) return;
@@ -134,7 +131,7 @@ void SearchComputer::resetInside() {
     Ui::Form1& ui = ctx_.ui;
     ui.Label6->show();
     ui.suchfilm->hide();
-    ctx_.guarded(kImageOpenFailed, [&] { loadPicture(*ui.such, asset::kEmptyPicture); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(*ui.such, asset::kEmptyPicture); });
     ui.Panel4->show();
 }
 

@@ -5,6 +5,7 @@
 
 #include "assets/AssetNames.h"
 #include "game/GameContext.h"
+#include "game/Notices.h"
 #include "game/Placement.h"
 #include "game/TableDraw.h"
 #include "platform/ControlLooks.h"
@@ -18,10 +19,6 @@
 namespace folianto {
 
 namespace {
-const QString kImageOpenFailed = QStringLiteral("Fehler beim Image öffnen");
-const QString kImageLookupFailed = QStringLiteral("Fehler beim Image suchen");
-const QString kUnknownFailure = QStringLiteral("Unbekannter Fehler");
-
 // "Suchen:" in size 8 (11-pixel characters).
 constexpr int kCaptionPixels = 11;
 
@@ -71,8 +68,8 @@ void Setup::resetControlBar() {
         if (!empty) empty = readPicture(asset::kEmptyPicture);
         return *empty;
     };
-    ctx_.guarded(kImageOpenFailed, [&] { ctx_.ui.Image15->setPicture(emptyPicture()); });
-    ctx_.guarded(kImageOpenFailed, [&] { ctx_.ui.Image17->setPicture(emptyPicture()); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { ctx_.ui.Image15->setPicture(emptyPicture()); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { ctx_.ui.Image17->setPicture(emptyPicture()); });
     ctx_.ui.Label2->setText(QStringLiteral("Suchen:"));
     QFont font = ctx_.ui.Label2->font();
     font.setPixelSize(kCaptionPixels);
@@ -123,11 +120,11 @@ void Setup::placeCovers() {
     const GameState& s = ctx_.state;
     ctx_.ui.Panel1->move(32, 24);
     for (int k = 1; k <= 12; ++k) {
-        ctx_.guarded(kImageLookupFailed, [&] {
+        ctx_.guarded(notice::kImageLookupFailed, [&] {
             QWidget& cover = require(ctx_.control(QStringLiteral("Image%1").arg(k)), QStringLiteral("Image%1").arg(k));
             cover.move(s.slotPos[k]);
         });
-        ctx_.guarded(kImageLookupFailed, [&] {
+        ctx_.guarded(notice::kImageLookupFailed, [&] {
             require(ctx_.control(QStringLiteral("s%1").arg(k)), QStringLiteral("s%1").arg(k)).show();
         });
     }
@@ -161,17 +158,17 @@ void Setup::loadCovers() {
         };
         ImageControl* image = nullptr;
         ImageControl* choice = nullptr;
-        ctx_.guarded(kImageLookupFailed, [&] {
+        ctx_.guarded(notice::kImageLookupFailed, [&] {
             const QString name = QStringLiteral("image%1").arg(k);
             image = &require(findImage(ctx_, name), name);
         });
-        ctx_.guarded(kImageOpenFailed, [&] { require(image, file).setPicture(coverPicture()); });
-        ctx_.guarded(kImageLookupFailed, [&] {
+        ctx_.guarded(notice::kImageOpenFailed, [&] { require(image, file).setPicture(coverPicture()); });
+        ctx_.guarded(notice::kImageLookupFailed, [&] {
             const QString name = QStringLiteral("s%1").arg(k);
             choice = &require(findImage(ctx_, name), name);
         });
-        ctx_.guarded(kImageOpenFailed, [&] { require(choice, file).setPicture(coverPicture()); });
-        ctx_.guarded(kUnknownFailure, [&] { setTag(&require(choice, QStringLiteral("s%1").arg(k)), book); });
+        ctx_.guarded(notice::kImageOpenFailed, [&] { require(choice, file).setPicture(coverPicture()); });
+        ctx_.guarded(notice::kUnknownFailure, [&] { setTag(&require(choice, QStringLiteral("s%1").arg(k)), book); });
     }
 }
 
