@@ -1,12 +1,9 @@
 #include "game/Leaving.h"
 
 #include "app/Menu.h"
-#include "assets/AssetNames.h"
 #include "game/GameContext.h"
 #include "game/Overview.h"
 #include "game/SearchComputer.h"
-#include "platform/ImageControl.h"
-#include "platform/Pictures.h"
 #include "render/World.h"
 #include "ui_Form1.h"
 
