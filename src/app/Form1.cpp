@@ -33,8 +33,7 @@ struct Form1::Parts {
     explicit Parts(GameContext& ctx)
         : title(ctx), menu(ctx), setup(ctx), hero(ctx), ctrlActions(ctx), foundBook(ctx), searchComputer(ctx),
           world(ctx), screenRefresh(ctx), overview(ctx), leaving(ctx) {
-        ctx.title = &title;
-        ctx.menu = &menu;
+        ctx.repaintMenu = [this] { menu.repaintMenu(); };
         ctx.setup = &setup;
         ctx.hero = &hero;
         ctx.ctrlActions = &ctrlActions;

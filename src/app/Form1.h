@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "assets/SpriteLists.h"
-#include "game/GameContext.h"
-#include "game/Timers.h"
+#include "state/GameContext.h"
+#include "state/Timers.h"
 #include "platform/DrawingSurface.h"
 
 namespace Ui {

@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 #include "assets/AssetNames.h"
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "platform/ControlLookup.h"
 #include "platform/ImageControl.h"
 #include "ui_Form1.h"

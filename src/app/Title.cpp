@@ -1,7 +1,7 @@
 #include "app/Title.h"
 
 #include "assets/AssetNames.h"
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "game/Notices.h"
 #include "platform/ControlLookup.h"
 #include "platform/Faults.h"

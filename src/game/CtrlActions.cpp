@@ -3,7 +3,7 @@
 #include "assets/AssetNames.h"
 #include "game/Contact.h"
 #include "game/FoundBook.h"
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "game/Notices.h"
 #include "game/SearchComputer.h"
 #include "platform/ImageControl.h"

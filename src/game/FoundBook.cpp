@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "assets/AssetNames.h"
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "game/Notices.h"
 #include "game/Overview.h"
 #include "game/PlayTimers.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/CtrlActions.h"
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "render/World.h"
 #include "ui_Form1.h"
 

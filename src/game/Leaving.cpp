@@ -1,7 +1,6 @@
 #include "game/Leaving.h"
 
-#include "app/Menu.h"
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "game/Overview.h"
 #include "game/SearchComputer.h"
 #include "render/World.h"
@@ -45,7 +44,7 @@ void Leaving::leave() {
     ctx_.platform.processMessages();
     if (ctx_.gameGeneration != generation) return;
 
-    ctx_.menu->repaintMenu();
+    if (ctx_.repaintMenu) ctx_.repaintMenu();
     ui.Label7->setText(QStringLiteral("Neues Spiel"));
     ui.Label7->adjustSize();  // the entry sizes to its caption
 }

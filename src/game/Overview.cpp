@@ -1,7 +1,7 @@
 #include "game/Overview.h"
 
 #include "assets/AssetNames.h"
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "game/Notices.h"
 #include "game/Leaving.h"
 #include "game/PlayTimers.h"

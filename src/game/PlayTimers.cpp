@@ -1,6 +1,6 @@
 #include "game/PlayTimers.h"
 
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "ui_Form1.h"
 
 namespace folianto {

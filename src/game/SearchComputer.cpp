@@ -2,7 +2,7 @@
 
 #include "assets/AssetNames.h"
 #include "game/Contact.h"
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "game/Notices.h"
 #include "game/PlayTimers.h"
 #include "platform/ControlLooks.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "assets/AssetNames.h"
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "game/Notices.h"
 #include "game/Placement.h"
 #include "game/TableDraw.h"

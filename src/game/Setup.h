@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Table.h"
+#include "state/Table.h"
 
 namespace folianto {
 

@@ -1,6 +1,6 @@
 #include "render/ScreenRefresh.h"
 
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "platform/Canvas.h"
 #include "render/World.h"
 #include "ui_Form1.h"

@@ -1,6 +1,6 @@
 #include "render/World.h"
 
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
 #include "platform/SpriteList.h"

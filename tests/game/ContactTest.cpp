@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "game/Contact.h"
-#include "game/GameState.h"
+#include "state/GameState.h"
 
 namespace folianto {
 namespace {

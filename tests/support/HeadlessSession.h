@@ -22,7 +22,7 @@
 
 #include "app/Form1.h"
 #include "app/Form2.h"
-#include "game/GameState.h"
+#include "state/GameState.h"
 #include "platform/Platform.h"
 #include "platform/RecordingSound.h"
 #include "platform/VirtualClock.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/Table.h"
+#include "state/Table.h"
 
 namespace folianto {
 

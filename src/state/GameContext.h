@@ -1,9 +1,10 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "assets/SpriteLists.h"
-#include "game/GameState.h"
-#include "game/Timers.h"
+#include "state/GameState.h"
+#include "state/Timers.h"
 #include "platform/DrawingSurface.h"
 #include "platform/Platform.h"
 
@@ -14,8 +15,6 @@ class Form1;
 
 namespace folianto {
 
-class Title;
-class Menu;
 class Setup;
 class Hero;
 class CtrlActions;
@@ -28,7 +27,9 @@ class Leaving;
 
 // What every part of the game may touch: the game state, the game window's
 // controls and surface, its timers, the platform services and the other
-// parts. The game window owns it; each part is built on it.
+// parts. The game window owns it; each part is built on it. It lies below
+// the game's rules and its drawing, so both can reach it; what lies above
+// them (the menu) it reaches through callbacks.
 struct GameContext {
     GameContext(Platform& p, Ui::Form1& u, QWidget& w, Timers& t, DrawingSurface& s, const SpriteLists& sp)
         : platform(p), ui(u), window(w), timers(t), surface(s), sprites(sp) {}
@@ -61,8 +62,9 @@ struct GameContext {
         return platform.boundary.guarded(message, step);
     }
 
-    Title* title = nullptr;
-    Menu* menu = nullptr;
+    // Draws the main menu anew (its pictures and entries), when a game is left.
+    std::function<void()> repaintMenu;
+
     Setup* setup = nullptr;
     Hero* hero = nullptr;
     CtrlActions* ctrlActions = nullptr;

@@ -1,4 +1,4 @@
-#include "game/GameContext.h"
+#include "state/GameContext.h"
 
 #include "platform/ControlLookup.h"
 #include "ui_Form1.h"
