@@ -11,11 +11,16 @@
 
 #include "app/Menu.h"
 #include "app/Title.h"
+#include "devtools/Monitor.h"
+#include "game/AdversaryRules.h"
+#include "game/Bookworms.h"
 #include "game/CtrlActions.h"
 #include "game/FoundBook.h"
 #include "game/Hero.h"
+#include "game/LibraryMap.h"
 #include "game/Leaving.h"
 #include "game/Overview.h"
+#include "game/Rat.h"
 #include "game/SearchComputer.h"
 #include "game/Setup.h"
 #include "platform/ControlLooks.h"
@@ -32,8 +37,10 @@ namespace folianto {
 struct Form1::Parts {
     explicit Parts(GameContext& ctx)
         : title(ctx), menu(ctx), setup(ctx), hero(ctx), ctrlActions(ctx), foundBook(ctx), searchComputer(ctx),
-          world(ctx), screenRefresh(ctx), overview(ctx), leaving(ctx) {
+          bookworms(ctx), rat(ctx), libraryMap(ctx), world(ctx), screenRefresh(ctx), overview(ctx), leaving(ctx),
+          monitor(ctx) {
         ctx.repaintMenu = [this] { menu.repaintMenu(); };
+        ctx.logSwap = [this](const QString& line) { monitor.logSwap(line); };
         ctx.setup = &setup;
         ctx.hero = &hero;
         ctx.ctrlActions = &ctrlActions;
@@ -51,10 +58,14 @@ struct Form1::Parts {
     CtrlActions ctrlActions;
     FoundBook foundBook;
     SearchComputer searchComputer;
+    Bookworms bookworms;
+    Rat rat;
+    LibraryMap libraryMap;
     World world;
     ScreenRefresh screenRefresh;
     Overview overview;
     Leaving leaving;
+    Monitor monitor;
 };
 
 Form1::Form1(Platform& platform)
@@ -243,7 +254,9 @@ void Form1::Animate1Stop() {
 }
 
 void Form1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    parts_->hero.keyDown(key, shiftStateOf(key, modifiers));
+    const ShiftState shift = shiftStateOf(key, modifiers);
+    if (Monitor::isDeveloperKey(key, shift.shift, shift.alt, shift.ctrl)) parts_->monitor.toggleControls();
+    parts_->hero.keyDown(key, shift);
 }
 
 void Form1::Timer5Timer() { parts_->title.loaderTick(); }
@@ -251,8 +264,16 @@ void Form1::Timer4Timer() { parts_->title.animationTick(); }
 void Form1::Timer6Timer() { parts_->title.signTick(); }
 void Form1::initializierungTimer() { parts_->setup.run(); }
 void Form1::bewegungTimer() { parts_->hero.tick(); }
-void Form1::Timer2Timer() { parts_->screenRefresh.tick(); }
-void Form1::Timer3Timer() {}
+void Form1::Timer2Timer() {
+    if (!parts_->screenRefresh.tick()) return;
+    Random& random = platform_.random;
+    keepWantedBooksFindable(ctx_.state, [&random](int n) { return random.next(n); });
+}
+void Form1::Timer3Timer() {
+    parts_->bookworms.step(1);
+    parts_->bookworms.step(2);
+    parts_->rat.step();
+}
 void Form1::Timer1Timer() { parts_->overview.tick(); }
 void Form1::Label7Click() { parts_->menu.startGame(); }
 void Form1::Label30Click() { parts_->menu.openHelp(); }
@@ -262,12 +283,12 @@ void Form1::ScrollBar1Change(int position) { parts_->menu.scrollHelp(position); 
 void Form1::Label31Click() { parts_->menu.backFromHelp(); }
 void Form1::Image13Click() { parts_->overview.toggle(); }
 void Form1::Image14Click() { parts_->leaving.leave(); }
-void Form1::PaintBox1Click() {}
+void Form1::PaintBox1Click() { parts_->libraryMap.toggle(); }
 void Form1::s1Click(QObject* sender) { parts_->searchComputer.chooseBook(sender); }
 void Form1::suchClick() { parts_->searchComputer.refreshMap(); }
 void Form1::Shape3MouseDown() { parts_->searchComputer.powerButton(); }
 void Form1::suchfilmMouseDown() { parts_->searchComputer.closeThroughMap(); }
-void Form1::Button1Click() {}
-void Form1::Button2Click() {}
+void Form1::Button1Click() { parts_->monitor.refill(); }
+void Form1::Button2Click() { parts_->monitor.togglePanel(); }
 
 }  // namespace folianto

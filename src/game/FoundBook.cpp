@@ -16,7 +16,6 @@
 namespace folianto {
 
 namespace {
-constexpr int kFoundPageOffset = 290;  // from the page of books to find to the page of found ones
 constexpr int kWonCaptionPixels = 24;  // "Gewonnen" in size 18
 }  // namespace
 
@@ -92,7 +91,7 @@ void FoundBook::moveCoverToFoundPage(int slot) {
     ctx_.guarded(notice::kImageLookupFailed, [&] {
         const QString name = QStringLiteral("image%1").arg(slot);
         QWidget& cover = require(ctx_.control(name), name);
-        cover.move(cover.pos() + QPoint(kFoundPageOffset, 0));
+        cover.move(cover.pos() + QPoint(Overview::kFoundPageShift, 0));
     });
 }
 

@@ -31,8 +31,6 @@ void Hero::keyDown(int key, ShiftState shift) {
         s.heroDY = 0;
     }
 
-    if (shift.shift && shift.alt && shift.ctrl && key == key::U) toggleDeveloperControls();
-
     bool endedEarly = false;
     if (key == key::Ctrl) {
         // Looking about needs a game to look into.
@@ -72,11 +70,6 @@ void Hero::arrow(int key, ShiftState shift) {
     default:
         break;
     }
-}
-
-void Hero::toggleDeveloperControls() {
-    ctx_.ui.Edit1->setVisible(ctx_.ui.Edit1->isHidden());
-    ctx_.ui.Button2->setVisible(ctx_.ui.Button2->isHidden());
 }
 
 void Hero::tick() {

@@ -20,7 +20,6 @@ public:
 private:
     void arrow(int key, ShiftState shift);
     void setCamera();
-    void toggleDeveloperControls();
 
     GameContext& ctx_;
 };

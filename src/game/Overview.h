@@ -14,6 +14,10 @@ class Overview {
 public:
     // The caption of the left page that marks a won game.
     static inline const QString kWonCaption = QStringLiteral("Gewonnen");
+    // A found book's cover stands this far right of its home on the left
+    // page; one whose left edge lies right of kFoundPageEdge counts as found.
+    static constexpr int kFoundPageShift = 290;
+    static constexpr int kFoundPageEdge = 270;
 
     explicit Overview(GameContext& ctx) : ctx_(ctx) {}
     void toggle();  // a click on the red book (or the found-book popup)

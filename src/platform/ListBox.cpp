@@ -31,6 +31,25 @@ void ListBox::setItemHeight(int height) {
     doItemsLayout();
 }
 
+void ListBox::setMaxLines(int lines) {
+    maxLines_ = lines;
+    dropOldest();
+}
+
+void ListBox::appendLine(const QString& line) {
+    addItem(line);
+    dropOldest();
+}
+
+void ListBox::appendLines(const QStringList& lines) {
+    addItems(lines);
+    dropOldest();
+}
+
+void ListBox::dropOldest() {
+    if (maxLines_ > 0 && count() > maxLines_) model()->removeRows(0, count() - maxLines_);
+}
+
 QStringList ListBox::lines() const {
     QStringList out;
     out.reserve(count());

@@ -7,13 +7,13 @@
 
 namespace folianto {
 
-void ScreenRefresh::tick() {
+bool ScreenRefresh::tick() {
     GameState& s = ctx_.state;
-    if (!s.worldLive) return;  // no game: nothing to show
+    if (!s.worldLive) return false;  // no game: nothing to show
 
     copyViewport();
 
-    if (++s.redrawTicks < kTicksPerCycle) return;
+    if (++s.redrawTicks < kTicksPerCycle) return false;
     s.redrawTicks = 0;
     if (++s.redrawCycles == kCyclesPerRepaint) {
         s.redrawCycles = 0;
@@ -21,7 +21,7 @@ void ScreenRefresh::tick() {
     }
     ctx_.world->drawComputers();
     ctx_.world->drawMinimap();
-    wantedBookCheck();
+    return true;
 }
 
 void ScreenRefresh::copyViewport() {

@@ -64,6 +64,8 @@ struct GameContext {
 
     // Draws the main menu anew (its pictures and entries), when a game is left.
     std::function<void()> repaintMenu;
+    // Writes a line into the developers' log of the worms' swaps.
+    std::function<void(const QString&)> logSwap;
 
     Setup* setup = nullptr;
     Hero* hero = nullptr;

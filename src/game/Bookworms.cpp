@@ -1,0 +1,56 @@
+#include "game/Bookworms.h"
+
+#include <utility>
+
+#include "game/AdversaryRules.h"
+#include "render/World.h"
+#include "state/GameContext.h"
+
+namespace folianto {
+
+namespace {
+constexpr int kWormFrame = 4;  // ImageList1
+constexpr int kShelfCount = 51;
+}  // namespace
+
+void Bookworms::step(int worm) {
+    GameState& s = ctx_.state;
+    ctx_.world->figureStep(s.wormUnder[worm], kWormSize, s.wormX[worm], s.wormY[worm], s.wormOldX[worm],
+                           s.wormOldY[worm], ctx_.sprites.ImageList1, kWormFrame);
+    const QPoint at(s.wormX[worm], s.wormY[worm]);
+    if (wormReachedGoal(at, QPoint(s.wormGoalX[worm], s.wormGoalY[worm]))) newGoal(worm);
+    swapWithShelves(worm);
+    const QPoint next = stepToward(at, QPoint(s.wormGoalX[worm], s.wormGoalY[worm]), kWormPace);
+    s.wormX[worm] = next.x();
+    s.wormY[worm] = next.y();
+}
+
+void Bookworms::newGoal(int worm) {
+    GameState& s = ctx_.state;
+    Random& random = ctx_.platform.random;
+    random.reseedFromClock();
+    s.wormGoalX[worm] = random.next(kWormGoalRange);
+    s.wormGoalY[worm] = random.next(kWormGoalRange);
+    ctx_.setCaption(QStringLiteral("%1:%2").arg(s.wormGoalX[worm]).arg(s.wormGoalY[worm]));
+    const int a = random.next(kSwappedShelves) + 1;
+    const int b = random.next(kSwappedShelves) + 1;
+    std::swap(s.shelfBook[a], s.shelfBook[b]);
+}
+
+void Bookworms::swapWithShelves(int worm) {
+    GameState& s = ctx_.state;
+    const QPoint at(s.wormX[worm], s.wormY[worm]);
+    for (int k = 1; k <= kShelfCount; ++k) {
+        if (k == s.wormLastShelf[worm] || !wormOverShelf(at, QPoint(s.shelfX[k], s.shelfY[k]))) continue;
+        std::swap(s.wormBook[worm], s.shelfBook[k]);
+        s.wormLastShelf[worm] = std::uint8_t(k);
+        if (ctx_.logSwap) ctx_.logSwap(swapLine(worm, s.wormBook[worm], s.shelfBook[k]));
+    }
+}
+
+QString Bookworms::swapLine(int worm, int wormBook, int shelfBook) {
+    const QString take = worm == 1 ? QStringLiteral("Nehme:") : QStringLiteral("   Nehme:");
+    return QStringLiteral("%1%2  gebe:%3 Name: Wurm %4").arg(take).arg(wormBook).arg(shelfBook).arg(worm);
+}
+
+}  // namespace folianto

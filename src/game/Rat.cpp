@@ -1,0 +1,60 @@
+#include "game/Rat.h"
+
+#include <QWidget>
+
+#include "assets/AssetNames.h"
+#include "game/AdversaryRules.h"
+#include "game/Overview.h"
+#include "platform/Faults.h"
+#include "render/World.h"
+#include "state/GameContext.h"
+
+namespace folianto {
+
+namespace {
+constexpr int kRatFrame = 0;  // ImageList4
+constexpr int kShelfCount = 51;
+}  // namespace
+
+void Rat::step() {
+    GameState& s = ctx_.state;
+    ctx_.world->figureStep(s.ratUnder, kRatSize, s.ratX, s.ratY, s.ratOldX, s.ratOldY, ctx_.sprites.ImageList4,
+                           kRatFrame);
+    s.ratGoalX = s.heroOldX;
+    s.ratGoalY = s.heroOldY;
+    const QPoint goal(s.ratGoalX, s.ratGoalY);
+    if (ratCatches(QPoint(s.ratX, s.ratY), goal)) steal();
+    const QPoint next = stepToward(QPoint(s.ratX, s.ratY), goal, s.ratSpeed);
+    s.ratX = next.x();
+    s.ratY = next.y();
+}
+
+void Rat::steal() {
+    GameState& s = ctx_.state;
+    Random& random = ctx_.platform.random;
+    random.reseedFromClock();
+    int slot = 0;
+    ctx_.guarded(QStringLiteral("Ratte fehler 1"),
+                 [&] { slot = chooseStolenSlot(s.wanted, [&random](int n) { return random.next(n); }); });
+    ctx_.platform.sound.play(asset::kRatSound, PlayMode::Async);
+    ctx_.guarded(QStringLiteral("Ratte fehler 2"), [&] { s.wanted[slot] = s.wantedCopy[slot]; });
+    // The book goes into every shelf that is empty, or that a worm left
+    // holding nothing.
+    for (int k = 1; k <= kShelfCount; ++k) {
+        if (s.shelfBook[k] != kEmptyShelf && s.shelfBook[k] != 0) continue;
+        ctx_.guarded(QStringLiteral("Ratte fehler 3"), [&] { s.shelfBook[k] = s.wantedBook(slot); });
+    }
+    ctx_.guarded(QStringLiteral("Ratte fehler 4"), [&] {
+        const QString name = QStringLiteral("s%1").arg(slot);
+        require(ctx_.control(name), name).show();
+    });
+    ctx_.guarded(QStringLiteral("Ratten fehler 5"), [&] {
+        const QString name = QStringLiteral("image%1").arg(slot);
+        QWidget& cover = require(ctx_.control(name), name);
+        if (cover.x() > Overview::kFoundPageEdge) cover.move(cover.pos() - QPoint(Overview::kFoundPageShift, 0));
+        s.ratX = random.next(kRatPlaceRange);
+        s.ratY = random.next(kRatPlaceRange);
+    });
+}
+
+}  // namespace folianto
