@@ -146,6 +146,39 @@ void SearchMap(benchmark::State& state) {
     }
 }
 
+// Both worms and the rat, each drawn and stepped, away from their goals and
+// from the hero (placed anew each time, so nothing is caught or reached).
+void AdversaryTick(benchmark::State& state) {
+    GameState& s = game->ctx().state;
+    for (auto _ : state) {
+        s.wormX[1] = 300, s.wormY[1] = 300, s.wormGoalX[1] = 1700, s.wormGoalY[1] = 1700;
+        s.wormX[2] = 1500, s.wormY[2] = 400, s.wormGoalX[2] = 100, s.wormGoalY[2] = 1700;
+        s.ratX = 200, s.ratY = 1700;
+        s.heroOldX = 1700, s.heroOldY = 200;
+        game->window.Timer3Timer();
+        benchmark::ClobberMemory();
+    }
+}
+
+// A cycle tick whose guarantee finds all twelve wanted books missing.
+void CycleTickAllMissing(benchmark::State& state) {
+    GameState& s = game->ctx().state;
+    const auto shelves = s.shelfBook;
+    const auto worms = s.wormBook;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.shelfBook.fill(kEmptyShelf);
+        s.wormBook.fill(kEmptyShelf);
+        s.redrawTicks = 49;
+        s.redrawCycles = 0;
+        state.ResumeTiming();
+        game->window.Timer2Timer();
+        benchmark::ClobberMemory();
+    }
+    s.shelfBook = shelves;
+    s.wormBook = worms;
+}
+
 void NewGameSetup(benchmark::State& state) {
     for (auto _ : state) game->setUp();
 }
@@ -159,6 +192,8 @@ BENCHMARK(WorldRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NewGameSetup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CopyFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AdversaryTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CycleTickAllMissing)->Unit(benchmark::kMicrosecond);
 
 // Keeps the median of every benchmark (or its only run) for the summary.
 class Collector : public benchmark::ConsoleReporter {
@@ -209,8 +244,10 @@ int main(int argc, char** argv) {
                               {"CycleTick", "CycleFloor", 3.0},
                               {"NewGameSetup", "WorldFloor", 5.0},
                               {"WorldRepaint", "WorldFloor", 0.0},
-                              {"SearchMap", "CopyFloor", 4.0}};
-    std::printf("\n%-14s %12s  %-13s %12s  %7s  %s\n", "work", "median us", "floor", "median us", "ratio", "budget");
+                              {"SearchMap", "CopyFloor", 4.0},
+                              {"AdversaryTick", "RefreshFloor", 0.5},
+                              {"CycleTickAllMissing", "CycleFloor", 3.0}};
+    std::printf("\n%-20s %12s  %-13s %12s  %7s  %s\n", "work", "median us", "floor", "median us", "ratio", "budget");
     for (const Budget& b : budgets) {
         const auto work = reporter.times.find(b.work), floor = reporter.times.find(b.floor);
         if (work == reporter.times.end() || floor == reporter.times.end() || floor->second <= 0) continue;
@@ -218,7 +255,7 @@ int main(int argc, char** argv) {
         char budget[32] = "-";
         if (b.limit > 0)
             std::snprintf(budget, sizeof budget, "%.1fx %s", b.limit, ratio <= b.limit ? "met" : "MISSED");
-        std::printf("%-14s %12.1f  %-13s %12.1f  %6.2fx  %s\n", b.work, work->second, b.floor, floor->second, ratio,
+        std::printf("%-20s %12.1f  %-13s %12.1f  %6.2fx  %s\n", b.work, work->second, b.floor, floor->second, ratio,
                     budget);
     }
     game = nullptr;

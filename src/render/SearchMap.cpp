@@ -10,16 +10,18 @@ namespace folianto {
 namespace {
 // The library is laid one pixel in from the scratch picture's corner.
 const QPoint kWorldOnScratch(1, 1);
-// Every second row and column of the world is plenty for the squashed
-// library; around the marked shelves every pixel counts, so their outlines
-// stay a clear red.
-constexpr int kWorldStep = 2;
+// The library is squashed some 3.5 times across and 7.3 times down: every
+// column and every third row of the world are plenty. Around the marked
+// shelves every pixel counts, so their outlines stay a clear red.
+constexpr int kWorldStepX = 1;
+constexpr int kWorldStepY = 3;
 }  // namespace
 
 void drawSearchMap(QImage& canvas, const QImage& world, const std::vector<QPoint>& shelves,
                    const SpriteList& outlines, int markFrame) {
     MapDrawing map(canvas, kSearchMapTarget);
-    shrinkInto(canvas, kSearchMapTarget, world, MapDrawing::kShown.translated(-kWorldOnScratch), kWorldStep);
+    shrinkInto(canvas, kSearchMapTarget, world, MapDrawing::kShown.translated(-kWorldOnScratch), kWorldStepX,
+               kWorldStepY);
     for (const QPoint& shelf : shelves) {
         map.redrawOver(QRect(shelf, outlines.frameSize()), [&](QImage& patch, const QRect& area) {
             copyRect(patch, QPoint(0, 0), world, area.translated(-kWorldOnScratch));

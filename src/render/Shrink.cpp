@@ -29,12 +29,22 @@ struct ColumnSums {
         std::fill(redBlue.begin(), redBlue.end(), 0u);
         std::fill(alphaGreen.begin(), alphaGreen.end(), 0u);
     }
-    void add(const quint32* line, const std::vector<int>& xs) {
+    void add(const quint32* line, const std::vector<int>& xs, bool contiguous) {
         const std::size_t n = xs.size();
+        quint32* __restrict rb = redBlue.data();
+        quint32* __restrict ag = alphaGreen.data();
+        if (contiguous) {  // every column: a straight run the compiler can vectorise
+            const quint32* __restrict run = line + (n ? xs[0] : 0);
+            for (std::size_t j = 0; j < n; ++j) {
+                rb[j] += run[j] & kLanes;
+                ag[j] += (run[j] >> 8) & kLanes;
+            }
+            return;
+        }
         for (std::size_t j = 0; j < n; ++j) {
             const quint32 p = line[xs[j]];
-            redBlue[j] += p & kLanes;
-            alphaGreen[j] += (p >> 8) & kLanes;
+            rb[j] += p & kLanes;
+            ag[j] += (p >> 8) & kLanes;
         }
     }
 };
@@ -45,12 +55,17 @@ struct Totals {
 }  // namespace
 
 void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect& source, int step) {
+    shrinkInto(to, target, from, source, step, step);
+}
+
+void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect& source, int stepX, int stepY) {
     if (to.isNull() || from.isNull() || target.isEmpty() || source.isEmpty()) return;
     if (from.format() != QImage::Format_ARGB32_Premultiplied || to.format() != QImage::Format_ARGB32_Premultiplied)
         return;
     const QRect shown = target.intersected(to.rect());
     if (shown.isEmpty()) return;
-    step = std::max(step, 1);
+    stepX = std::max(stepX, 1);
+    stepY = std::max(stepY, 1);
 
     // The sampled source columns of every shown target column, one after the
     // other: column c owns xs[columnStart[c] .. columnStart[c + 1]).
@@ -59,10 +74,11 @@ void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect
     for (int c = 0; c < shown.width(); ++c) {
         const Span span =
             spanOf(shown.left() + c - target.left(), target.width(), source.left(), source.width(), from.width());
-        for (int x = span.first; x < span.last; x += step) xs.push_back(x);
+        for (int x = span.first; x < span.last; x += stepX) xs.push_back(x);
         columnStart.push_back(xs.size());
     }
     ColumnSums sums(xs.size());
+    const bool contiguous = !xs.empty() && xs.back() - xs.front() + 1 == int(xs.size());
     std::vector<Totals> totals(std::size_t(shown.width()));
 
     // Rows first: each sampled row adds into its columns' sums; then each
@@ -73,8 +89,8 @@ void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect
         quint32 rowCount = 0;
         for (int y = rows.first; y < rows.last;) {
             sums.clear();
-            for (int batch = 0; batch < kRowsPerBatch && y < rows.last; ++batch, y += step, ++rowCount)
-                sums.add(reinterpret_cast<const quint32*>(from.constScanLine(y)), xs);
+            for (int batch = 0; batch < kRowsPerBatch && y < rows.last; ++batch, y += stepY, ++rowCount)
+                sums.add(reinterpret_cast<const quint32*>(from.constScanLine(y)), xs, contiguous);
             for (std::size_t c = 0; c < totals.size(); ++c) {
                 Totals& t = totals[c];
                 for (std::size_t j = columnStart[c]; j < columnStart[c + 1]; ++j) {

@@ -11,5 +11,7 @@ namespace folianto {
 // and column of each area is sampled. Both images must be 32-bit
 // premultiplied ARGB; anything else is left alone.
 void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect& source, int step = 1);
+// As above, sampling every stepX-th column and every stepY-th row.
+void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect& source, int stepX, int stepY);
 
 }  // namespace folianto
