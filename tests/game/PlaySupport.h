@@ -58,6 +58,15 @@ inline void standHeroAt(HeadlessSession& s, int x, int y) {
     g.heroY = g.heroOldY = y;
 }
 
+// Takes the rat from where it is drawn and puts it at (x, y).
+inline void putRatAt(HeadlessSession& s, int x, int y) {
+    GameState& g = s.state();
+    if (g.ratUnder && g.worldLive) restoreUnder(*g.worldLive, *g.ratUnder, g.ratOldX, g.ratOldY);
+    g.ratUnder.reset();
+    g.ratX = g.ratOldX = x;
+    g.ratY = g.ratOldY = y;
+}
+
 // Puts shelf `shelf` at (x, y) holding the book of wanted slot `slot`.
 inline void wantedInShelf(HeadlessSession& s, int slot, int shelf, int x, int y) {
     GameState& g = s.state();

@@ -3,6 +3,7 @@
 // screen at each, named after the moment, into OUT_DIR.
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QScreen>
 #include <QStyleFactory>
@@ -97,6 +98,41 @@ int main(int argc, char** argv) {
     pressCtrl(s);
     s.advance(400);
     shoot(s, "10-screwdriver");
+
+    // The library map.
+    s.click("PaintBox1");
+    shoot(s, "13-library-map");
+    s.click("PaintBox1");
+
+    // A bookworm crawling, seen from close by.
+    standHeroAt(s, std::clamp(g.wormX[1] + 120, 0, 1950), std::clamp(g.wormY[1] + 40, 0, 1850));
+    s.advance(1500);
+    shoot(s, "14-bookworm");
+
+    // The rat at each difficulty: one second after starting 300 pixels away.
+    const std::pair<const char*, int> levels[] = {{"15-rat-leicht", 5}, {"16-rat-normal", 10}, {"17-rat-schwer", 15}};
+    for (const auto& [name, pace] : levels) {
+        g.ratSpeed = pace;
+        standHeroAt(s, 1000, 1000);
+        putRatAt(s, 700, 1000);
+        s.advance(1000);
+        shoot(s, name);
+    }
+
+    // The rat takes a found book back.
+    if (const int shelf3 = shelfOf(s, 3)) {
+        goToShelf(s, shelf3);
+        pressCtrl(s);
+        putRatAt(s, g.heroOldX - 80, g.heroOldY);
+        s.sound.clear();
+        s.advance(300);
+        std::printf("sounds after the catch: %s\n", qPrintable(s.soundNames().join(' ')));
+        s.click("Image13");
+        s.advance(16 * 200);
+        shoot(s, "18-stolen-back");
+        s.click("Image13");
+        s.advance(15 * 200);
+    }
 
     // The last book.
     for (int k = 1; k <= 11; ++k) g.wanted[k] = kFound;
