@@ -7,10 +7,6 @@
 
 namespace folianto {
 
-namespace {
-constexpr int kShelfCount = 51;
-}  // namespace
-
 bool Monitor::isDeveloperKey(int key, bool shift, bool alt, bool ctrl) {
     return shift && alt && ctrl && key == key::U;
 }

@@ -10,7 +10,6 @@ namespace folianto {
 namespace {
 constexpr int kRatCatchBox = 60;
 constexpr int kHeroCatchBox = 30;
-constexpr int kShelfCount = 51;
 }  // namespace
 
 QPoint stepToward(QPoint at, QPoint goal, int pace) {

@@ -10,7 +10,6 @@ namespace folianto {
 
 namespace {
 constexpr int kWormFrame = 4;  // ImageList1
-constexpr int kShelfCount = 51;
 }  // namespace
 
 void Bookworms::step(int worm) {

@@ -13,10 +13,6 @@
 
 namespace folianto {
 
-namespace {
-constexpr int kShelfCount = 51;
-}  // namespace
-
 bool CtrlActions::run() {
     // Held Ctrl repeats while a found book is announced; the announcement
     // holds the game, so those presses look at nothing.

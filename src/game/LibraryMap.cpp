@@ -11,7 +11,6 @@
 namespace folianto {
 
 namespace {
-constexpr int kShelfCount = 51;
 constexpr int kShelfFrame = 0;  // ImageList2
 }  // namespace
 

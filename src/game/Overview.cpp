@@ -14,7 +14,6 @@
 namespace folianto {
 
 namespace {
-constexpr int kShelfCount = 51;
 constexpr int kShelfFrame = 0;
 constexpr int kOpenedStep = asset::kFrameCount + 1;  // the opening ends on this step
 

@@ -13,7 +13,6 @@ namespace folianto {
 
 namespace {
 constexpr int kRatFrame = 0;  // ImageList4
-constexpr int kShelfCount = 51;
 }  // namespace
 
 void Rat::step() {

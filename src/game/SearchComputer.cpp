@@ -93,7 +93,7 @@ void SearchComputer::buildMap(int book, const QString& sound) {
     ctx_.platform.sound.play(sound, PlayMode::Async);
     ctx_.ui.Label6->hide();  // from now on the power button does nothing
     std::vector<QPoint> marked;
-    for (int i = 1; i <= 51; ++i)
+    for (int i = 1; i <= kShelfCount; ++i)
         if (s.shelfBook[i] == book) marked.emplace_back(s.shelfX[i], s.shelfY[i]);
     PaintBox& map = *ctx_.ui.suchfilm;
     drawSearchMap(map.canvas(), *s.worldLive, marked, ctx_.sprites.ImageList2, kShelfMarkFrame);

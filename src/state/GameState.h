@@ -14,6 +14,9 @@ inline constexpr int kEmptyShelf = 888;   // shelfBook / wormBook: an empty shel
 inline constexpr int kFound = 999;        // wanted: this book has been found
 inline constexpr int kPickedUp = -100;    // chip / screwdriver position once picked up
 
+// Shelves 1..51 stand in the library (the tables have room for a 52nd).
+inline constexpr int kShelfCount = 51;
+
 // The one game that exists at a time, plus a few values of the title and
 // menu. Every handler reads and writes it directly. Tables count from 1.
 // Everything is zero when the program starts, except what the game window
