@@ -1,31 +1,15 @@
 // The arithmetic of the bookworms, the rat and the wanted-book guarantee.
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <functional>
 
 #include "game/AdversaryRules.h"
+#include "support/ScriptedDraws.h"
 
 namespace folianto {
 namespace {
 
-// Hands out scripted values and writes down every range asked for.
-struct Draws {
-    std::deque<int> values;
-    std::vector<int> ranges;
-    std::function<int(int)> fn() {
-        return [this](int n) {
-            ranges.push_back(n);
-            if (values.empty()) {
-                ADD_FAILURE() << "more draws than scripted";
-                return 0;
-            }
-            const int v = values.front();
-            values.pop_front();
-            EXPECT_LT(v, n);
-            return v;
-        };
-    }
-};
+using test::ScriptedDraws;
 
 struct StepCase {
     QPoint at, goal;
@@ -99,8 +83,8 @@ TEST(StolenSlot, IsTheFirstDrawnSlotHoldingAFoundBook) {
     Table<int, 12> wanted;
     wanted.fill(5);
     wanted[3] = wanted[7] = kFound;
-    Draws d{{0, 8, 6, 2}};  // slots 1, 9, 7, ...
-    EXPECT_EQ(chooseStolenSlot(wanted, d.fn()), 7);
+    ScriptedDraws d{{0, 8, 6, 2}};  // slots 1, 9, 7, ...
+    EXPECT_EQ(chooseStolenSlot(wanted, std::ref(d)), 7);
     EXPECT_EQ(d.values.size(), 1u);
     for (int n : d.ranges) EXPECT_EQ(n, 11);  // slot 12 is never drawn
 }
@@ -109,11 +93,11 @@ TEST(StolenSlot, AfterTwoHundredFiftyMissesIsTheLastDrawn) {
     Table<int, 12> wanted;
     wanted.fill(5);
     wanted[12] = kFound;  // the twelfth is never taken back
-    Draws d;
+    ScriptedDraws d;
     for (int i = 0; i < 249; ++i) d.values.push_back(i % 11);
     d.values.push_back(4);
     d.values.push_back(0);  // never drawn
-    EXPECT_EQ(chooseStolenSlot(wanted, d.fn()), 5);
+    EXPECT_EQ(chooseStolenSlot(wanted, std::ref(d)), 5);
     EXPECT_EQ(d.ranges.size(), 250u);
 }
 
@@ -137,8 +121,8 @@ TEST(Guarantee, LeavesALibraryAloneWhereEveryWantedBookIsPresent) {
     lib.s.shelfBook[9] = kEmptyShelf;
     lib.s.wanted[9] = kFound;  // a found book is never put back
     const GameState before = lib.s;
-    Draws d;
-    EXPECT_EQ(keepWantedBooksFindable(lib.s, d.fn()), 0);
+    ScriptedDraws d;
+    EXPECT_EQ(keepWantedBooksFindable(lib.s, std::ref(d)), 0);
     EXPECT_EQ(lib.s.shelfBook, before.shelfBook);
     EXPECT_TRUE(d.ranges.empty());
 }
@@ -146,8 +130,8 @@ TEST(Guarantee, LeavesALibraryAloneWhereEveryWantedBookIsPresent) {
 TEST(Guarantee, PlacesEveryMissingBookInARandomShelf) {
     Library lib;
     lib.s.shelfBook[2] = lib.s.shelfBook[5] = kEmptyShelf;
-    Draws d{{30, 40}};
-    EXPECT_EQ(keepWantedBooksFindable(lib.s, d.fn()), 2);
+    ScriptedDraws d{{30, 40}};
+    EXPECT_EQ(keepWantedBooksFindable(lib.s, std::ref(d)), 2);
     EXPECT_EQ(lib.s.shelfBook[31], 102);
     EXPECT_EQ(lib.s.shelfBook[41], 105);
     for (int n : d.ranges) EXPECT_EQ(n, 51);
@@ -158,8 +142,8 @@ TEST(Guarantee, StartsOverWhenAPlacementCoversAnotherBooksOnlyCopy) {
     lib.s.shelfBook[2] = kEmptyShelf;
     // Book 102 lands on shelf 7, the only copy of 107; the pass starts over,
     // finds 107 missing and puts it on shelf 51.
-    Draws d{{6, 50}};
-    EXPECT_EQ(keepWantedBooksFindable(lib.s, d.fn()), 2);
+    ScriptedDraws d{{6, 50}};
+    EXPECT_EQ(keepWantedBooksFindable(lib.s, std::ref(d)), 2);
     EXPECT_EQ(lib.s.shelfBook[7], 102);
     EXPECT_EQ(lib.s.shelfBook[51], 107);
 }
@@ -167,9 +151,9 @@ TEST(Guarantee, StartsOverWhenAPlacementCoversAnotherBooksOnlyCopy) {
 TEST(Guarantee, WorstCaseAllTwelveMissing) {
     Library lib;
     lib.s.shelfBook.fill(kEmptyShelf);
-    Draws d;
+    ScriptedDraws d;
     for (int k = 1; k <= 12; ++k) d.values.push_back(20 + k);
-    EXPECT_EQ(keepWantedBooksFindable(lib.s, d.fn()), 12);
+    EXPECT_EQ(keepWantedBooksFindable(lib.s, std::ref(d)), 12);
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(lib.s.shelfBook[21 + k], 100 + k);
 }
 

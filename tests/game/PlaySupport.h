@@ -48,23 +48,23 @@ inline void rebuildWorld(HeadlessSession& s) {
     world.keepClean();
 }
 
-// Takes the hero from where he is drawn and puts him at (x, y); his next
-// tick draws him there.
-inline void standHeroAt(HeadlessSession& s, int x, int y) {
-    GameState& g = s.state();
-    if (g.heroUnder && g.worldLive) restoreUnder(*g.worldLive, *g.heroUnder, g.heroOldX, g.heroOldY);
-    g.heroUnder.reset();
-    g.heroX = g.heroOldX = x;
-    g.heroY = g.heroOldY = y;
+// Takes a figure from where it is drawn and puts it at (x, y); its next
+// tick draws it there.
+inline void moveFigure(GameState& g, std::optional<QImage>& under, int& x, int& y, int& oldX, int& oldY, QPoint to) {
+    if (under && g.worldLive) restoreUnder(*g.worldLive, *under, oldX, oldY);
+    under.reset();
+    x = oldX = to.x();
+    y = oldY = to.y();
 }
 
-// Takes the rat from where it is drawn and puts it at (x, y).
+inline void standHeroAt(HeadlessSession& s, int x, int y) {
+    GameState& g = s.state();
+    moveFigure(g, g.heroUnder, g.heroX, g.heroY, g.heroOldX, g.heroOldY, {x, y});
+}
+
 inline void putRatAt(HeadlessSession& s, int x, int y) {
     GameState& g = s.state();
-    if (g.ratUnder && g.worldLive) restoreUnder(*g.worldLive, *g.ratUnder, g.ratOldX, g.ratOldY);
-    g.ratUnder.reset();
-    g.ratX = g.ratOldX = x;
-    g.ratY = g.ratOldY = y;
+    moveFigure(g, g.ratUnder, g.ratX, g.ratY, g.ratOldX, g.ratOldY, {x, y});
 }
 
 // Puts shelf `shelf` at (x, y) holding the book of wanted slot `slot`.

@@ -1,49 +1,34 @@
 // The drawing of the book tables: distinct values, never 0, in draw order.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <random>
 #include <set>
 #include <stdexcept>
 
 #include "game/TableDraw.h"
+#include "support/ScriptedDraws.h"
 
 namespace folianto {
 namespace {
 
-// Hands out the given values in order, then fails the test.
-struct Scripted {
-    std::deque<int> values;
-    int calls = 0;
-    int operator()(int n) {
-        ++calls;
-        if (values.empty()) {
-            ADD_FAILURE() << "asked for more values than scripted";
-            return 1;
-        }
-        const int v = values.front();
-        values.pop_front();
-        EXPECT_LT(v, n);
-        return v;
-    }
-};
+using test::ScriptedDraws;
 
 TEST(TableDraw, SkipsZeroAndRepeatsAndKeepsDrawOrder) {
-    Scripted random{{0, 7, 7, 0, 3, 7, 3, 1}};
+    ScriptedDraws random{{0, 7, 7, 0, 3, 7, 3, 1}};
     const auto values = drawTable(3, 10, std::ref(random));
     EXPECT_EQ(values, (std::vector<int>{7, 3, 1}));
-    EXPECT_EQ(random.calls, 8);  // every rejected value costs a draw
+    EXPECT_EQ(random.calls(), 8);  // every rejected value costs a draw
 }
 
 TEST(TableDraw, TakesTheWholeRangeWhenEveryValueIsNeeded) {
-    Scripted random{{4, 0, 1, 4, 3, 2}};
+    ScriptedDraws random{{4, 0, 1, 4, 3, 2}};
     EXPECT_EQ(drawTable(4, 5, std::ref(random)), (std::vector<int>{4, 1, 3, 2}));
 }
 
 TEST(TableDraw, RefusesATableLargerThanItsRange) {
-    Scripted random{{}};
+    ScriptedDraws random{{}};
     EXPECT_THROW(drawTable(5, 5, std::ref(random)), std::invalid_argument);
-    EXPECT_EQ(random.calls, 0);
+    EXPECT_EQ(random.calls(), 0);
 }
 
 TEST(TableDraw, RejectsAGeneratorOutsideItsRange) {
