@@ -6,12 +6,19 @@
 namespace folianto {
 
 void HandlerBoundary::run(const char* handlerName, const std::function<void()>& body) noexcept {
+    ++depth_;
     try {
         body();
     } catch (const std::exception& e) {
         report(handlerName, QString::fromStdString(e.what()));
     } catch (...) {
         report(handlerName, QStringLiteral("Unbekannter Fehler"));
+    }
+    if (--depth_ == 0 && watcher_) {
+        try {
+            watcher_(handlerName);
+        } catch (...) {
+        }
     }
 }
 

@@ -25,10 +25,18 @@ public:
     // How many handlers ended early on an unguarded failure (for tests).
     int unguardedFailures() const { return unguardedFailures_; }
 
+    // Told, with the handler's name, each time a handler has run to its end
+    // and no other handler is still in its middle (tools that check the
+    // game after every step of it watch here).
+    using Watcher = std::function<void(const char* handlerName)>;
+    void setWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
+
 private:
     void report(const char* handlerName, const QString& what) noexcept;
 
     Notice showNotice_;
+    Watcher watcher_;
+    int depth_ = 0;  // handlers running, one inside another's message pump
     int unguardedFailures_ = 0;
 };
 

@@ -13,8 +13,9 @@ public:
 
     int count() const { return count_; }
     bool visible() const { return count_ >= 0; }
-    // Every value the counter took, in order (for tests).
+    // The values the counter took, in order, the newest 256 (for tests).
     const std::vector<int>& history() const { return history_; }
+    static constexpr std::size_t kHistoryKept = 256;
 
     // Told whenever visibility changes.
     void onVisibilityChange(std::function<void(bool)> listener) { listener_ = std::move(listener); }

@@ -1,0 +1,248 @@
+#include "Autoplayer.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "Invariants.h"
+#include "game/Contact.h"
+#include "platform/KeyCodes.h"
+#include "support/HeadlessSession.h"
+
+namespace folianto::autoplay {
+
+namespace {
+constexpr qint64 kHeroTick = 105;
+constexpr int kKeptActions = 40;
+constexpr int kStepsBeforeGivingUp = 400;
+
+int foundCount(const GameState& s) {
+    return int(std::count(s.wanted.begin(), s.wanted.end(), kFound));
+}
+}  // namespace
+
+Autoplayer::Autoplayer(test::HeadlessSession& session, quint64 seed) : s_(session), rng_(seed) {
+    s_.platform.boundary.setWatcher([this](const char* name) { afterHandler(name); });
+}
+
+Autoplayer::~Autoplayer() {
+    s_.platform.boundary.setWatcher({});
+}
+
+void Autoplayer::did(const QString& action) {
+    actions_ << QStringLiteral("%1 ms: %2").arg(s_.clock.nowMs()).arg(action);
+    if (actions_.size() > kKeptActions) actions_.removeFirst();
+}
+
+void Autoplayer::fail(const QString& what) {
+    if (!failure_) failure_ = QStringLiteral("%1 ms: %2").arg(s_.clock.nowMs()).arg(what);
+}
+
+void Autoplayer::afterHandler(const char* name) {
+    ++stats_.handlers;
+    const GameContext& ctx = s_.game.context();
+    if (ctx.gameGeneration != generation_) {  // a game began or was left
+        generation_ = ctx.gameGeneration;
+        foundBefore_ = 0;
+        if (!ctx.running && ctx.ui.Label2->text() == QStringLiteral("Gewonnen")) ++stats_.won;
+        if (ctx.running) ++stats_.games;
+    }
+    if (!ctx.running) return;
+    const int found = foundCount(ctx.state);
+    if (found > foundBefore_) stats_.found += found - foundBefore_;
+    if (found < foundBefore_) stats_.stolen += foundBefore_ - found;
+    foundBefore_ = found;
+    if (auto broken = brokenRule(ctx)) fail(QStringLiteral("after %1: %2").arg(QString::fromLatin1(name), *broken));
+    if (qstrcmp(name, "Timer2Timer") == 0 && ctx.state.redrawTicks == 0)
+        if (auto missing = missingWantedBook(ctx)) fail(QStringLiteral("after a cycle tick: %1").arg(*missing));
+}
+
+void Autoplayer::play(qint64 untilMs) {
+    while (s_.clock.nowMs() < untilMs && !failure_) {
+        const GameContext& ctx = s_.game.context();
+        if (!ctx.running && s_.shown("Label7") && !ctx.state.loading)
+            inMenu();
+        else if (ctx.running)
+            inGame();
+        else
+            s_.advance(100);  // the title, a setup under way, or the door at work
+        // The sounds' record would grow for the whole run.
+        s_.sound.clear();
+    }
+}
+
+void Autoplayer::click(const char* control) {
+    // Only what is on the screen can be clicked.
+    if (!s_.shown(QString::fromLatin1(control))) return;
+    did(QStringLiteral("click %1").arg(QString::fromLatin1(control)));
+    s_.click(QString::fromLatin1(control));
+}
+
+void Autoplayer::inMenu() {
+    PointerCounter& pointer = s_.platform.pointer;
+    if (pointerWatched_ && pointer.count() != pointerAtStart_)
+        fail(QStringLiteral("the pointer counter is %1 after a game begun at %2").arg(pointer.count()).arg(pointerAtStart_));
+    if (chance(1000)) {
+        click("Label30");  // "Hilfe" and back
+        s_.advance(300);
+        click(chance(5000) ? "Label31" : "Label32");
+    }
+    if (chance(3000)) {
+        const char* levels[] = {"RadioButton1", "RadioButton2", "RadioButton3"};
+        click(levels[pick(3)]);
+    }
+    pointerAtStart_ = pointer.count();
+    pointerWatched_ = true;
+    goal_ = Goal::None;
+    click("Label7");
+    s_.advance(600);
+}
+
+void Autoplayer::inGame() {
+    const GameContext& ctx = s_.game.context();
+    const Ui::Form1& ui = ctx.ui;
+    if (ui.comp->isVisibleTo(&s_.game)) return useTerminal();
+    if (ui.Panel1->isVisibleTo(&s_.game)) {
+        const bool won = ui.Label2->text() == QStringLiteral("Gewonnen");
+        s_.advance(200 * (1 + pick(20)));
+        if (won || chance(6000)) click("Image13");
+        return;
+    }
+    if (ui.Panel5->isVisibleTo(&s_.game)) {
+        s_.advance(100 * (1 + pick(20)));
+        click("PaintBox1");
+        return;
+    }
+    if (chance(3)) {  // now and then a child just leaves
+        ++stats_.leftByDoor;
+        return click("Image14");
+    }
+    if (chance(20)) return click("Image13");
+    if (chance(20)) return click("PaintBox1");
+    walk();
+}
+
+void Autoplayer::useTerminal() {
+    const Ui::Form1& ui = s_.game.context().ui;
+    s_.advance(100 * (1 + pick(10)));
+    if (!ui.Label6->isHidden() && chance(3000)) return click("Shape3");
+    QStringList offered;
+    for (int k = 1; k <= 12; ++k)
+        if (s_.shown(QStringLiteral("s%1").arg(k))) offered << QStringLiteral("s%1").arg(k);
+    if (!offered.isEmpty() && ui.suchfilm->isHidden()) {
+        const QByteArray choice = offered[pick(int(offered.size()))].toLatin1();
+        click(choice.constData());
+        s_.advance(100 * (1 + pick(20)));
+    }
+    if (!ui.suchfilm->isHidden()) click("suchfilm");
+    else click("Shape3");
+}
+
+void Autoplayer::chooseGoal() {
+    const GameState& s = s_.state();
+    stepsToGoal_ = 0;
+    const int roll = pick(100);
+    if (roll < 60) {
+        // A shelf holding a wanted book not found yet, as a child who has
+        // seen the map would know.
+        std::vector<int> shelves;
+        for (int i = 1; i <= kShelfCount; ++i)
+            for (int k = 1; k <= 12; ++k)
+                if (s.wanted[k] != kFound && s.shelfBook[i] == s.wantedBook(k)) shelves.push_back(i);
+        if (!shelves.empty()) {
+            goal_ = Goal::Shelf;
+            goalIndex_ = shelves[std::size_t(pick(int(shelves.size())))];
+            goalAt_ = QPoint(s.shelfX[goalIndex_] + 30, s.shelfY[goalIndex_] + 15);
+            return;
+        }
+    }
+    if (roll < 75) {
+        goal_ = Goal::Computer;
+        goalIndex_ = 1 + pick(4);
+        goalAt_ = QPoint(s.computerX[goalIndex_] + 30, s.computerY[goalIndex_] + 15);
+    } else if (roll < 82 && !s.haveChip) {
+        goal_ = Goal::Chip;
+        goalAt_ = QPoint(s.chipX[1] - 10, s.chipY[1] - 10);
+    } else if (roll < 89 && !s.haveDriver) {
+        goal_ = Goal::Screwdriver;
+        goalAt_ = QPoint(s.driverX - 10, s.driverY - 10);
+    } else {
+        goal_ = Goal::Spot;
+        goalAt_ = QPoint(pick(1951), pick(1851));
+    }
+    goalAt_.setX(std::clamp(goalAt_.x(), 0, Hero::kMaxX));
+    goalAt_.setY(std::clamp(goalAt_.y(), 0, Hero::kMaxY));
+}
+
+bool Autoplayer::atGoal() const {
+    const GameState& s = s_.game.context().state;
+    switch (goal_) {
+    case Goal::Shelf:
+        return touchesShelfOrComputer(s.heroX, s.heroY, s.shelfX[goalIndex_], s.shelfY[goalIndex_]);
+    case Goal::Computer:
+        return touchesShelfOrComputer(s.heroX, s.heroY, s.computerX[goalIndex_], s.computerY[goalIndex_]);
+    case Goal::Chip:
+        return touchesItem(s.heroX, s.heroY, s.chipX[1], s.chipY[1]);
+    case Goal::Screwdriver:
+        return touchesItem(s.heroX, s.heroY, s.driverX, s.driverY);
+    default:
+        return std::abs(s.heroX - goalAt_.x()) <= 10 && std::abs(s.heroY - goalAt_.y()) <= 10;
+    }
+}
+
+void Autoplayer::walk() {
+    const GameState& s = s_.state();
+    if (goal_ == Goal::None || ++stepsToGoal_ > kStepsBeforeGivingUp) chooseGoal();
+    if (atGoal()) {
+        key(key::Space);  // stand still
+        lookAround();
+        goal_ = Goal::None;
+        return;
+    }
+    const int dx = goalAt_.x() - s.heroX, dy = goalAt_.y() - s.heroY;
+    const bool across = std::abs(dx) > 10;
+    const int distance = across ? std::abs(dx) : std::abs(dy);
+    const int arrow = across ? (dx < 0 ? key::Left : key::Right) : (dy < 0 ? key::Up : key::Down);
+    const Qt::KeyboardModifiers pace = distance > 100 ? Qt::ShiftModifier
+                                     : distance > 30  ? Qt::AltModifier
+                                                      : Qt::NoModifier;
+    const int wanted = pace == Qt::ShiftModifier ? 20 : pace == Qt::AltModifier ? 10 : 5;
+    const int sign = (arrow == key::Left || arrow == key::Up) ? -1 : 1;
+    const bool goingRight = across ? (s.heroDX == sign * wanted && s.heroDY == 0)
+                                   : (s.heroDY == sign * wanted && s.heroDX == 0);
+    if (!goingRight) {
+        if (pace != Qt::NoModifier) key(key::Space);  // a fresh start along one axis
+        key(arrow, pace);
+    }
+    s_.advance(kHeroTick);
+}
+
+void Autoplayer::key(int classicKey, Qt::KeyboardModifiers modifiers) {
+    // Straight to the game's key handler, as the window hands each key on:
+    // through the handler boundary, without painting the window.
+    s_.platform.boundary.run("FormKeyDown", [&] { s_.game.FormKeyDown(classicKey, modifiers); });
+}
+
+void Autoplayer::lookAround() {
+    const GameState& s = s_.state();
+    // For each wanted book, the first shelf under the hero that holds it:
+    // finding the book there leaves that shelf empty.
+    Table<int, 12> shelfOf;
+    shelfOf.fill(0);
+    for (int i = 1; i <= kShelfCount; ++i) {
+        if (!touchesShelfOrComputer(s.heroX, s.heroY, s.shelfX[i], s.shelfY[i])) continue;
+        for (int k = 1; k <= 12; ++k)
+            if (!shelfOf[k] && s.wanted[k] != kFound && s.wantedBook(k) == s.shelfBook[i]) shelfOf[k] = i;
+    }
+    const Table<int, 12> wantedBefore = s.wanted;
+    did(QStringLiteral("Ctrl at %1,%2").arg(s.heroX).arg(s.heroY));
+    key(key::Ctrl, Qt::ControlModifier);
+    if (!s_.game.context().running) return;
+    for (int k = 1; k <= 12; ++k) {
+        if (wantedBefore[k] == kFound || s.wanted[k] != kFound) continue;
+        if (!shelfOf[k]) fail(QStringLiteral("slot %1 found in no shelf under the hero").arg(k));
+        else if (s.shelfBook[shelfOf[k]] != kEmptyShelf)
+            fail(QStringLiteral("shelf %1 holds %2 after its book was found").arg(shelfOf[k]).arg(s.shelfBook[shelfOf[k]]));
+    }
+}
+
+}  // namespace folianto::autoplay
