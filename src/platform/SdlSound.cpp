@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <cmath>
 #include <cstdio>
 
+#include "platform/WavInfo.h"
 #include "platform/WorkingFolder.h"
 
 namespace folianto {
@@ -55,7 +58,13 @@ constexpr int kSyncMarginMs = 250;
 
 }  // namespace
 
-SdlSound::SdlSound() {
+SdlSound::SdlSound(bool useSdl) {
+    if (!useSdl) device_ = Device::None;
+}
+
+void SdlSound::open() {
+    if (device_ != Device::Unopened) return;
+    device_ = Device::None;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     {
         MutedStderr quiet;
@@ -75,14 +84,23 @@ SdlSound::SdlSound() {
 }
 
 SdlSound::~SdlSound() {
-    if (device_ == Device::None) return;
+    if (device_ == Device::None || device_ == Device::Unopened) return;
     Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [name, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
     if (alert_) Mix_FreeChunk(alert_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+Mix_Chunk* SdlSound::decodeWav(const QByteArray& fileBytes) {
+    const std::optional<QByteArray> checked = checkedWavBytes(fileBytes);
+    if (!checked) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(checked->constData(), int(checked->size()));
+    return source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+}
+
+// A file that cannot be played is told once and then plays the alert.
 Mix_Chunk* SdlSound::chunkFor(const QString& fileName) {
     auto it = chunks_.find(fileName);
     if (it != chunks_.end()) return it->second;
@@ -91,11 +109,24 @@ Mix_Chunk* SdlSound::chunkFor(const QString& fileName) {
     if (path.isEmpty()) {
         std::fprintf(stderr, "Folianto: sound file missing: %s\n", qPrintable(fileName));
     } else {
-        chunk = Mix_LoadWAV(path.toLocal8Bit().constData());
-        if (!chunk) std::fprintf(stderr, "Folianto: sound file unreadable: %s\n", qPrintable(fileName));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            std::fprintf(stderr, "Folianto: sound file unreadable: %s\n", qPrintable(fileName));
+        else if (file.size() > kMaxSoundFileBytes)
+            std::fprintf(stderr, "Folianto: sound file too large: %s\n", qPrintable(fileName));
+        else if (!(chunk = decodeWav(file.readAll())))
+            std::fprintf(stderr, "Folianto: sound file unreadable (not a PCM WAV file or a broken header): %s\n",
+                         qPrintable(fileName));
     }
-    if (chunk) chunks_[fileName] = chunk;
+    chunks_[fileName] = chunk;
     return chunk;
+}
+
+int SdlSound::silentLengthMs(const QString& fileName) {
+    if (fileName.isEmpty()) return 0;
+    const QString path = findWorkingFile(fileName);
+    const int ms = path.isEmpty() || QFileInfo(path).size() > kMaxSoundFileBytes ? -1 : wavDurationMs(path);
+    return ms < 0 ? kAlertDurationMs : ms;
 }
 
 Mix_Chunk* SdlSound::alertChunk() {
@@ -131,12 +162,19 @@ void SdlSound::waitUntilDone(int durationMs) {
     }
 }
 
+int SdlSound::syncLengthMs(const QString& fileName) {
+    open();
+    if (device_ == Device::None) return silentLengthMs(fileName);
+    if (fileName.isEmpty()) return 0;
+    Mix_Chunk* chunk = chunkFor(fileName);
+    if (!chunk) chunk = alertChunk();
+    return chunk ? chunkDurationMs(chunk) : 0;
+}
+
 void SdlSound::play(const QString& fileName, PlayMode mode) {
+    open();
     if (device_ == Device::None) {
-        if (mode == PlayMode::Sync) {
-            const int ms = fileName.isEmpty() ? 0 : wavDurationMs(findWorkingFile(fileName));
-            waitUntilDone(ms < 0 ? kAlertDurationMs : ms);
-        }
+        if (mode == PlayMode::Sync) waitUntilDone(silentLengthMs(fileName));
         return;
     }
     Mix_HaltChannel(0);
