@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "app/DesktopEntry.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Startup.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Folianto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Folianto"));
+    QApplication::setWindowIcon(programIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutions();
 
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     Form1 game(platform);
     backdrop.setGameWindow(&game);
     QObject::connect(&backdrop, &QObject::destroyed, &app, &QCoreApplication::quit);
+    presentAsOneProgram(backdrop, game);
 
     // Cover the whole screen also where no window manager maximises windows.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) backdrop.setGeometry(screen->geometry());

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "assets/AssetNames.h"
+#include "app/DesktopEntry.h"
 #include "platform/ControlLookup.h"
+#include "platform/WindowCaption.h"
 #include "platform/Pictures.h"
 #include "support/HeadlessSession.h"
 
@@ -21,7 +24,7 @@ TEST(Windows, GameWindowIsABorderlessCentredWindowAboveTheBackdrop) {
     EXPECT_TRUE(game.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(game.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(game.size(), QSize(785, 549));
-    EXPECT_EQ(game.windowTitle(), "Form1");
+    EXPECT_EQ(windowCaption(game), "Form1");
     EXPECT_EQ(game.font().family(), "MS Sans Serif");
     EXPECT_EQ(game.font().pixelSize(), 11);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -29,9 +32,30 @@ TEST(Windows, GameWindowIsABorderlessCentredWindowAboveTheBackdrop) {
     EXPECT_EQ(game.surface().image.pixel(400, 300), qRgb(0, 0, 0)) << "the game window is black";
 
     EXPECT_TRUE(s.backdrop.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(s.backdrop.windowTitle(), "Form2");
+    EXPECT_EQ(windowCaption(s.backdrop), "Form2");
     EXPECT_TRUE(s.backdrop.isVisible());
     EXPECT_TRUE(game.isVisible());
+}
+
+// The desktop sees one program, "Folianto", whatever the game writes into
+// its windows' captions.
+TEST(Windows, TheDesktopSeesOneProgramCalledFolianto) {
+    HeadlessSession s;
+    EXPECT_EQ(s.game.windowTitle(), "Folianto");
+    EXPECT_EQ(s.backdrop.windowTitle(), "Folianto");
+    ASSERT_NE(s.game.windowHandle(), nullptr);
+    EXPECT_EQ(s.game.windowHandle()->transientParent(), s.backdrop.windowHandle())
+        << "the game window belongs to the backdrop";
+    setWindowCaption(s.game, "Kontakt");
+    EXPECT_EQ(windowCaption(s.game), "Kontakt");
+    EXPECT_EQ(s.game.windowTitle(), "Folianto");
+    EXPECT_EQ(windowCaption(s.backdrop), "Form2");
+    const QIcon icon = programIcon();
+    for (int size : {48, 64, 128, 256}) {
+        const QImage drawn = icon.pixmap(size).toImage();
+        ASSERT_EQ(drawn.size(), QSize(size, size)) << "icon " << size;
+        EXPECT_GT(qAlpha(drawn.pixel(size / 2, size / 2)), 0) << "icon " << size << " is drawn";
+    }
 }
 
 TEST(Windows, TimersHaveTheirIntervalsAndOnlyTheTitleLoaderRunsAtStart) {
