@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/DesktopEntry.h"
@@ -45,5 +46,8 @@ int main(int argc, char** argv) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) backdrop.setGeometry(screen->geometry());
     backdrop.showMaximized();
     game.showCentred();
+    // Opening the audio device takes a noticeable moment; the windows show
+    // first. The title's first sound comes about a second later.
+    QTimer::singleShot(0, &game, [&sound] { sound.open(); });
     return app.exec();
 }

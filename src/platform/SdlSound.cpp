@@ -1,7 +1,5 @@
 #include "platform/SdlSound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/SdlLibrary.h"
 #include "platform/WavInfo.h"
 #include "platform/WorkingFolder.h"
 
@@ -44,13 +43,13 @@ private:
     int saved_ = -1;
 };
 
-bool openAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+bool openAudio(const SdlLibrary& sdl) {
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (sdl.OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(1);
+    sdl.AllocateChannels(1);
     return true;
 }
 
@@ -65,39 +64,40 @@ SdlSound::SdlSound(bool useSdl) {
 void SdlSound::open() {
     if (device_ != Device::Unopened) return;
     device_ = Device::None;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    {
+    sdl_ = sdlLibrary();
+    if (sdl_) {
+        sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         MutedStderr quiet;
-        if (openAudio()) {
+        if (openAudio(*sdl_)) {
             device_ = Device::Real;
         } else {
-            SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-            if (openAudio()) device_ = Device::Dummy;
+            sdl_->setenv("SDL_AUDIODRIVER", "dummy", 1);
+            if (openAudio(*sdl_)) device_ = Device::Dummy;
         }
     }
     if (device_ != Device::Real) std::fprintf(stderr, "Folianto: no audio device, playing silently\n");
     if (device_ != Device::None) {
         Uint16 format = 0;
-        Mix_QuerySpec(&frequency_, &format, &channels_);
+        sdl_->QuerySpec(&frequency_, &format, &channels_);
         bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
     }
 }
 
 SdlSound::~SdlSound() {
     if (device_ == Device::None || device_ == Device::Unopened) return;
-    Mix_HaltChannel(-1);
+    sdl_->HaltChannel(-1);
     for (auto& [name, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    if (alert_) Mix_FreeChunk(alert_);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (chunk) sdl_->FreeChunk(chunk);
+    if (alert_) sdl_->FreeChunk(alert_);
+    sdl_->CloseAudio();
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlSound::decodeWav(const QByteArray& fileBytes) {
+Mix_Chunk* SdlSound::decodeWav(const SdlLibrary& sdl, const QByteArray& fileBytes) {
     const std::optional<QByteArray> checked = checkedWavBytes(fileBytes);
     if (!checked) return nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(checked->constData(), int(checked->size()));
-    return source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    SDL_RWops* source = sdl.RWFromConstMem(checked->constData(), int(checked->size()));
+    return source ? sdl.LoadWAV_RW(source, 1) : nullptr;
 }
 
 // A file that cannot be played is told once and then plays the alert.
@@ -114,7 +114,7 @@ Mix_Chunk* SdlSound::chunkFor(const QString& fileName) {
             std::fprintf(stderr, "Folianto: sound file unreadable: %s\n", qPrintable(fileName));
         else if (file.size() > kMaxSoundFileBytes)
             std::fprintf(stderr, "Folianto: sound file too large: %s\n", qPrintable(fileName));
-        else if (!(chunk = decodeWav(file.readAll())))
+        else if (!(chunk = decodeWav(*sdl_, file.readAll())))
             std::fprintf(stderr, "Folianto: sound file unreadable (not a PCM WAV file or a broken header): %s\n",
                          qPrintable(fileName));
     }
@@ -142,7 +142,7 @@ Mix_Chunk* SdlSound::alertChunk() {
         const auto sample = qint16(8000.0 * envelope * std::sin(2 * M_PI * tone * t));
         for (int c = 0; c < channels_; ++c) out[i * channels_ + c] = sample;
     }
-    alert_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(alertSamples_.data()), Uint32(alertSamples_.size()));
+    alert_ = sdl_->QuickLoad_RAW(reinterpret_cast<Uint8*>(alertSamples_.data()), Uint32(alertSamples_.size()));
     return alert_;
 }
 
@@ -156,7 +156,7 @@ void SdlSound::waitUntilDone(int durationMs) {
     waited.start();
     const int limit = durationMs + kSyncMarginMs;
     while (waited.elapsed() < limit) {
-        if (device_ != Device::None && !Mix_Playing(0) && waited.elapsed() >= durationMs / 2) break;
+        if (device_ != Device::None && !sdl_->Playing(0) && waited.elapsed() >= durationMs / 2) break;
         if (device_ == Device::None && waited.elapsed() >= durationMs) break;
         QThread::msleep(5);
     }
@@ -177,11 +177,11 @@ void SdlSound::play(const QString& fileName, PlayMode mode) {
         if (mode == PlayMode::Sync) waitUntilDone(silentLengthMs(fileName));
         return;
     }
-    Mix_HaltChannel(0);
+    sdl_->HaltChannel(0);
     if (fileName.isEmpty()) return;
     Mix_Chunk* chunk = chunkFor(fileName);
     if (!chunk) chunk = alertChunk();
-    if (!chunk || Mix_PlayChannel(0, chunk, 0) < 0) return;
+    if (!chunk || sdl_->PlayChannelTimed(0, chunk, 0, -1) < 0) return;
     if (mode == PlayMode::Sync) waitUntilDone(chunkDurationMs(chunk));
 }
 

@@ -8,6 +8,10 @@
 struct Mix_Chunk;
 
 namespace folianto {
+struct SdlLibrary;
+}
+
+namespace folianto {
 
 // Sound through SDL2_mixer on one channel: a new sound replaces the one
 // playing. Falls back to SDL's silent driver, or to plain waiting, when no
@@ -35,7 +39,7 @@ public:
 
     // The chunk SDL_mixer makes of a whole WAV file's bytes once they passed
     // the header check, or nullptr. Needs open audio.
-    static Mix_Chunk* decodeWav(const QByteArray& fileBytes);
+    static Mix_Chunk* decodeWav(const SdlLibrary& sdl, const QByteArray& fileBytes);
 
 private:
     enum class Device { Unopened, Real, Dummy, None };
@@ -47,6 +51,7 @@ private:
     void waitUntilDone(int durationMs);
 
     Device device_ = Device::Unopened;
+    const SdlLibrary* sdl_ = nullptr;
     int frequency_ = 0;
     int channels_ = 0;
     int bytesPerSample_ = 2;
