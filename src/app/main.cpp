@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "app/DesktopEntry.h"
@@ -12,6 +13,7 @@
 #include "app/Form2.h"
 #include "app/Startup.h"
 #include "assets/SpriteLists.h"
+#include "platform/ControlLooks.h"
 #include "platform/Platform.h"
 #include "platform/RealClock.h"
 #include "platform/SdlSound.h"
@@ -43,8 +45,10 @@ int main(int argc, char** argv) {
     Platform platform(clock, sound, windows);
     platform.exitProgram = [](int code) { QCoreApplication::exit(code); };
 
+    auto fontSizes = std::make_unique<EarlyFontSizes>();
     Form2 backdrop(platform);
     Form1 game(platform);
+    fontSizes.reset();
     backdrop.setGameWindow(&game);
     QObject::connect(&backdrop, &QObject::destroyed, &app, &QCoreApplication::quit);
     presentAsOneProgram(backdrop, game);

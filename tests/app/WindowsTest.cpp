@@ -7,10 +7,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <map>
+#include <optional>
 
 #include "assets/AssetNames.h"
 #include "app/DesktopEntry.h"
 #include "platform/ControlLookup.h"
+#include "platform/ControlLooks.h"
 #include "platform/WindowCaption.h"
 #include "platform/Pictures.h"
 #include "support/HeadlessSession.h"
@@ -239,4 +242,30 @@ TEST(Windows, TheDisplayCounterHidesTheRealPointer) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     pointer.show();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// At program start each control takes its font size while the layout is
+// built; every control ends with the same font as when the sizes come after.
+TEST(Windows, FontSizesTakenWhileTheLayoutIsBuiltEndTheSame) {
+    std::map<QString, QFont> late;
+    {
+        HeadlessSession s;
+        for (QWidget* w : s.game.findChildren<QWidget*>()) late[w->objectName()] = w->font();
+        late[QStringLiteral("Form1")] = s.game.font();
+    }
+    std::optional<EarlyFontSizes> early(std::in_place);
+    HeadlessSession s;
+    early.reset();
+    auto same = [&](const QWidget* w) {
+        const QFont& expected = late.at(w->objectName());
+        EXPECT_EQ(w->font().family(), expected.family()) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().pixelSize(), expected.pixelSize()) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().bold(), expected.bold()) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().italic(), expected.italic()) << w->objectName().toStdString();
+    };
+    same(&s.game);
+    for (const QWidget* w : s.game.findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && late.count(w->objectName())) same(w);
+    EXPECT_EQ(s.ui().Label1->font().pixelSize(), 32);
+    EXPECT_TRUE(s.ui().Label1->font().bold());
 }
