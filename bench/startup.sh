@@ -36,13 +36,16 @@ done
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 
 # One warm-up of each, so both find the libraries and fonts in the page cache.
-"$probe" time-to-map 785 549 "$bare" >/dev/null
-(cd "$build/run" && "$probe" time-to-map 785 549 ./folianto) >/dev/null 2>&1
+"$probe" time-to-map 785 549 "$bare" >/dev/null 2>&1 || true
+(cd "$build/run" && "$probe" time-to-map 785 549 ./folianto) >/dev/null 2>&1 || true
 bare_ms=() game_ms=()
 for _ in $(seq "$runs"); do
-  bare_ms+=("$("$probe" time-to-map 785 549 "$bare" 2>/dev/null)")
-  game_ms+=("$(cd "$build/run" && "$probe" time-to-map 785 549 ./folianto 2>/dev/null)")
+  # A run that shows no window within its time is left out and told.
+  ms=$("$probe" time-to-map 785 549 "$bare" 2>/dev/null) && bare_ms+=("$ms") || echo "startup: a bare run failed"
+  ms=$(cd "$build/run" && "$probe" time-to-map 785 549 ./folianto 2>/dev/null) && game_ms+=("$ms") \
+    || echo "startup: a game run failed"
 done
+[ ${#bare_ms[@]} -gt 0 ] && [ ${#game_ms[@]} -gt 0 ] || { echo "startup: no runs to compare"; exit 1; }
 bare_median=$(printf '%s\n' "${bare_ms[@]}" | median)
 game_median=$(printf '%s\n' "${game_ms[@]}" | median)
 echo "bare window: ${bare_ms[*]} ms, median $bare_median ms"
