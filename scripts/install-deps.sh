@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   espeak-ng fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool
+  clang libclang-rt-14-dev
+  dpkg-dev appstream desktop-file-utils
 )
 
 missing=()

@@ -1,34 +1,56 @@
 #!/usr/bin/env bash
-# Starts the built game in a real X server (Xvfb) and checks, as a player
-# would see it, that it shows its two windows (a black backdrop filling the
-# screen and the 785 x 549 game window centred on it) and that it ends, with
-# exit code 0, when its backdrop is closed.
-# Usage: scripts/smoke.sh BUILD_DIR
+# Starts the game in a real X server (Xvfb) and checks, as a player would see
+# it, that it shows its two windows (a black backdrop filling the screen and
+# the 785 x 549 game window centred on it), that the desktop sees one program
+# "Folianto" with its icon, that it finds its pictures and sounds although it
+# is started from another folder, and that it ends, with exit code 0, when
+# its backdrop is closed.
+# Usage: scripts/smoke.sh BUILD_DIR [PROGRAM]
+#   PROGRAM: what to start (default: the built game in BUILD_DIR/run); it is
+#   started from an empty scratch folder.
 set -euo pipefail
-build=$(cd "${1:?usage: smoke.sh BUILD_DIR}" && pwd)
+build=$(cd "${1:?usage: smoke.sh BUILD_DIR [PROGRAM]}" && pwd)
+program=$(readlink -f "${2:-$build/run/folianto}")
 probe="$build/tools/xprobe/xprobe"
 screen_w=1280 screen_h=1024
+log="$build/smoke.log"
 
-display=""
-for n in $(seq 90 130); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "smoke: no free X display number"; exit 1; }
-
-Xvfb "$display" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-game=""
+scratch=$(mktemp -d)
+xvfb="" game=""
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
+  rm -rf "$scratch"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do "$probe" list >/dev/null 2>&1 && break; sleep 0.1; done
+mkdir "$scratch/elsewhere"
 
-(cd "$build/run" && exec ./folianto) >"$build/smoke.log" 2>&1 &
+# An X server of our own on a free display: one whose lock file names our
+# Xvfb and that answers, so runs side by side never share a server.
+for n in $(shuf -i 100-400 -n 40); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  # -noreset: the probe's short visits must not make the server reset under the game.
+  Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do
+    kill -0 "$xvfb" 2>/dev/null || break
+    if [ "$(cat "/tmp/.X$n-lock" 2>/dev/null | tr -d ' ')" = "$xvfb" ] && DISPLAY=":$n" "$probe" list >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      break 2
+    fi
+    sleep 0.1
+  done
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  xvfb=""
+done
+[ -n "$xvfb" ] || { echo "smoke: could not start an X server"; exit 1; }
+
+(cd "$scratch/elsewhere" && exec "$program") >"$log" 2>&1 &
 game=$!
+
+fail() { echo "smoke: $*"; "$probe" list || true; cat "$log"; exit 1; }
 
 backdrop="" gamewin=""
 for _ in $(seq 100); do
@@ -39,23 +61,45 @@ for _ in $(seq 100); do
   [ -n "$backdrop" ] && [ -n "$gamewin" ] && break
   sleep 0.1
 done
-if [ -z "$backdrop" ] || [ -z "$gamewin" ]; then
-  echo "smoke: expected a full-screen backdrop and a centred 785x549 game window; saw:"
-  "$probe" list || true
-  cat "$build/smoke.log"
-  exit 1
-fi
+[ -n "$backdrop" ] && [ -n "$gamewin" ] || fail "expected a full-screen backdrop and a centred 785x549 game window; saw:"
 echo "smoke: backdrop $backdrop and game window $gamewin shown"
 
-sleep 2   # let the title start
-kill -0 "$game" 2>/dev/null || { echo "smoke: the game ended by itself"; cat "$build/smoke.log"; exit 1; }
-"$probe" close "$backdrop"
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game" 2>/dev/null; then
-  echo "smoke: the game did not end when its backdrop was closed"
-  exit 1
-fi
+sleep 2   # let the title start and play its first sound
+
+# One taskbar entry: of all mapped top-level windows exactly one does not ask
+# to be left out of the taskbar, it is called "Folianto" and has an icon.
+entries=()
+for w in $("$probe" list | awk '{print $1}'); do
+  xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || entries+=("$w")
+done
+[ ${#entries[@]} -eq 1 ] || fail "expected one taskbar entry, saw ${#entries[@]}: ${entries[*]}"
+entry=${entries[0]}
+[ "$entry" = "$backdrop" ] || fail "the taskbar entry should be the backdrop, it is $entry"
+for property in _NET_WM_NAME WM_NAME; do
+  title=$(xprop -id "$entry" "$property" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
+  [ "$title" = "Folianto" ] || fail "the taskbar entry's $property is \"$title\", not \"Folianto\""
+done
+icons=$(xprop -id "$entry" _NET_WM_ICON | grep -c "Icon (" || true)
+[ "$icons" -gt 0 ] || fail "the taskbar entry has no icon"
+xprop -id "$gamewin" WM_TRANSIENT_FOR | grep -qi "window id # $(printf '0x%x' "$backdrop")$" \
+  || fail "the game window is not transient for the backdrop: $(xprop -id "$gamewin" WM_TRANSIENT_FOR)"
+echo "smoke: one taskbar entry \"Folianto\" with its icon"
+
+# Started from an empty folder, the game still found its files.
+if grep -E "sound file (missing|unreadable)" "$log"; then fail "the game missed its files when started elsewhere"; fi
+
+kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
+# Qt on an X server without a window manager now and then drops a close
+# request (a bare Qt window too, measured: about one in four), so the request
+# is repeated while the backdrop is still there, as a player would click again.
+for _ in $(seq 5); do
+  "$probe" list | awk '{print $1}' | grep -qx "$backdrop" || break
+  "$probe" close "$backdrop"
+  for _ in $(seq 10); do kill -0 "$game" 2>/dev/null || break 2; sleep 0.1; done
+done
+for _ in $(seq 30); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the game did not end when its backdrop was closed"
 set +e; wait "$game"; rc=$?; set -e
 game=""
-[ "$rc" -eq 0 ] || { echo "smoke: the game ended with code $rc"; cat "$build/smoke.log"; exit 1; }
+[ "$rc" -eq 0 ] || fail "the game ended with code $rc"
 echo "smoke: the game ended when its backdrop was closed"

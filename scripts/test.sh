@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Folianto, and runs every test: the whole
 # suite, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a smoke test of the real game in an X server.
+# a smoke test of the real game in an X server, the Debian package unpacked
+# and started, and a short fuzzing run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -24,3 +25,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== smoke test in a real window =="
 bash scripts/smoke.sh build
+
+echo "== Debian package, unpacked and started =="
+bash scripts/package-test.sh build
+
+echo "== fuzzing pictures and sound headers =="
+bash scripts/fuzz.sh build 30

@@ -3,11 +3,17 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
+#include <thread>
 
+#include "app/DesktopEntry.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Startup.h"
+#include "assets/SpriteLists.h"
+#include "platform/ControlLooks.h"
 #include "platform/Platform.h"
 #include "platform/RealClock.h"
 #include "platform/SdlSound.h"
@@ -21,11 +27,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Work that needs no window runs on other threads while Qt connects to the
+    // display: the sprites are decoded, fontconfig reads its configuration.
+    SpriteLists::preload();
+    std::thread fontConfig = warmUpFontConfig();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Folianto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Folianto"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutions();
+    // Qt's font list and the game font's fallbacks, ready when the game window's text is first laid out.
+    std::thread gameFont = warmUpFont(gameWindowFont());
 
     RealClock clock;
     SdlSound sound;
@@ -33,14 +45,24 @@ int main(int argc, char** argv) {
     Platform platform(clock, sound, windows);
     platform.exitProgram = [](int code) { QCoreApplication::exit(code); };
 
+    auto fontSizes = std::make_unique<EarlyFontSizes>();
     Form2 backdrop(platform);
     Form1 game(platform);
+    fontSizes.reset();
     backdrop.setGameWindow(&game);
     QObject::connect(&backdrop, &QObject::destroyed, &app, &QCoreApplication::quit);
+    presentAsOneProgram(backdrop, game);
 
     // Cover the whole screen also where no window manager maximises windows.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) backdrop.setGeometry(screen->geometry());
     backdrop.showMaximized();
     game.showCentred();
+    // The icon is drawn into each window's properties; that can wait until they show.
+    QApplication::setWindowIcon(programIcon());
+    fontConfig.join();
+    gameFont.join();
+    // Opening the audio device takes a noticeable moment; the windows show
+    // first. The title's first sound comes about a second later.
+    QTimer::singleShot(0, &game, [&sound] { sound.open(); });
     return app.exec();
 }

@@ -14,7 +14,11 @@ struct SpriteLists {
     SpriteList ImageList3;
     SpriteList ImageList4;
 
+    // Decodes the four strips; when preload() ran, takes its result instead.
     static SpriteLists load();
+    // Starts decoding on a thread of its own, so that the game window, made
+    // a little later at program start, finds its sprites ready.
+    static void preload();
 };
 
 }  // namespace folianto

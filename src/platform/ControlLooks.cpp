@@ -1,6 +1,8 @@
 #include "platform/ControlLooks.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QDynamicPropertyChangeEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -19,13 +21,16 @@ void setRoles(QWidget* w, const QPalette::ColorRole (&roles)[3], ColourOf colour
     w->setPalette(pal);
 }
 
-void applyLooks(QWidget* w) {
+void applyFontPixels(QWidget* w) {
     const QVariant pixels = w->property("fontPixels");
-    if (pixels.isValid()) {
-        QFont f = w->font();
-        f.setPixelSize(pixels.toInt());
-        w->setFont(f);
-    }
+    if (!pixels.isValid()) return;
+    QFont f = w->font();
+    f.setPixelSize(pixels.toInt());
+    w->setFont(f);
+}
+
+void applyLooks(QWidget* w) {
+    applyFontPixels(w);
     const QVariant background = w->property("color");
     if (background.isValid()) {
         // Qt hands a palette down to the children; a control's own ground
@@ -50,6 +55,21 @@ void applyLooks(QWidget* w) {
 void applyLayoutLooks(QWidget* root) {
     applyLooks(root);
     for (QWidget* w : root->findChildren<QWidget*>()) applyLooks(w);
+}
+
+EarlyFontSizes::EarlyFontSizes() {
+    qApp->installEventFilter(this);
+}
+
+EarlyFontSizes::~EarlyFontSizes() {
+    qApp->removeEventFilter(this);
+}
+
+bool EarlyFontSizes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontPixels" && watched->isWidgetType())
+        applyFontPixels(static_cast<QWidget*>(watched));
+    return false;
 }
 
 int tagOf(const QObject* control) {

@@ -12,6 +12,17 @@ namespace folianto {
 //   textColor (QColor) text colour
 void applyLayoutLooks(QWidget* root);
 
+// While one lives, each widget takes its fontPixels size the moment a layout
+// sets it, so the controls made after it inherit the size instead of being
+// laid out again when applyLayoutLooks sets it afterwards (a large layout
+// builds noticeably faster). applyLayoutLooks is still needed for the rest.
+class EarlyFontSizes : public QObject {
+public:
+    EarlyFontSizes();
+    ~EarlyFontSizes() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // Every control may carry a number, its tag.
 int tagOf(const QObject* control);
 void setTag(QObject* control, int tag);

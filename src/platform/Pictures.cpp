@@ -14,6 +14,9 @@ QImage readPicture(const QString& fileName) {
     if (path.isEmpty()) throw LoadFault(QStringLiteral("Bilddatei fehlt: ") + fileName);
     // Naming the format by the file's ending spares probing every decoder.
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    // The game's largest picture needs a few megabytes; a header asking for
+    // more is a broken file, not a reason to allocate hundreds.
+    reader.setAllocationLimit(kMaxPictureMegabytes);
     QImage image = reader.read();
     if (image.isNull()) throw LoadFault(QStringLiteral("Bilddatei unlesbar: ") + fileName);
     return image;

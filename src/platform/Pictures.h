@@ -6,6 +6,9 @@ namespace folianto {
 
 class ImageControl;
 
+// The most memory one picture of the working folder may take once read.
+constexpr int kMaxPictureMegabytes = 32;
+
 // Reads a picture file of the working folder; throws a LoadFault naming the
 // file when it is missing or not a picture.
 QImage readPicture(const QString& fileName);

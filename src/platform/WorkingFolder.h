@@ -1,16 +1,26 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace folianto {
 
-// The folder the game reads its pictures and sounds from: the current
-// directory unless set. Names are matched exactly first; a file whose name
+// Where the game reads its pictures and sounds from. Each file is looked for
+// in the working folder first (the current directory unless set) and then in
+// the program's own folder, so the game finds its files however it was
+// started. In each folder names are matched exactly first; a file whose name
 // differs only in letter case is taken when no exact match exists, so
 // "Buch7.BMP" dropped in by hand still works.
 QString workingFolder();
 void setWorkingFolder(const QString& folder);
 
-// Full path of `fileName` in the working folder, or an empty string.
+// The program's own folder (QCoreApplication::applicationDirPath() unless set).
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+// The folders looked in, in order, each once.
+QStringList searchFolders();
+
+// Full path of `fileName` in the first folder that has it, or an empty string.
 QString findWorkingFile(const QString& fileName);
 
 }  // namespace folianto

@@ -1,6 +1,7 @@
 #include "state/GameContext.h"
 
 #include "platform/ControlLookup.h"
+#include "platform/WindowCaption.h"
 #include "ui_Form1.h"
 
 namespace folianto {
@@ -15,7 +16,7 @@ void GameContext::showError(const QString& message) {
 }
 
 void GameContext::setCaption(const QString& text) {
-    window.setWindowTitle(text);
+    setWindowCaption(window, text);
 }
 
 }  // namespace folianto

@@ -6,9 +6,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
+#include <map>
+#include <optional>
 
 #include "assets/AssetNames.h"
+#include "app/DesktopEntry.h"
 #include "platform/ControlLookup.h"
+#include "platform/ControlLooks.h"
+#include "platform/WindowCaption.h"
 #include "platform/Pictures.h"
 #include "support/HeadlessSession.h"
 
@@ -21,7 +27,7 @@ TEST(Windows, GameWindowIsABorderlessCentredWindowAboveTheBackdrop) {
     EXPECT_TRUE(game.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(game.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(game.size(), QSize(785, 549));
-    EXPECT_EQ(game.windowTitle(), "Form1");
+    EXPECT_EQ(windowCaption(game), "Form1");
     EXPECT_EQ(game.font().family(), "MS Sans Serif");
     EXPECT_EQ(game.font().pixelSize(), 11);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -29,9 +35,30 @@ TEST(Windows, GameWindowIsABorderlessCentredWindowAboveTheBackdrop) {
     EXPECT_EQ(game.surface().image.pixel(400, 300), qRgb(0, 0, 0)) << "the game window is black";
 
     EXPECT_TRUE(s.backdrop.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(s.backdrop.windowTitle(), "Form2");
+    EXPECT_EQ(windowCaption(s.backdrop), "Form2");
     EXPECT_TRUE(s.backdrop.isVisible());
     EXPECT_TRUE(game.isVisible());
+}
+
+// The desktop sees one program, "Folianto", whatever the game writes into
+// its windows' captions.
+TEST(Windows, TheDesktopSeesOneProgramCalledFolianto) {
+    HeadlessSession s;
+    EXPECT_EQ(s.game.windowTitle(), "Folianto");
+    EXPECT_EQ(s.backdrop.windowTitle(), "Folianto");
+    ASSERT_NE(s.game.windowHandle(), nullptr);
+    EXPECT_EQ(s.game.windowHandle()->transientParent(), s.backdrop.windowHandle())
+        << "the game window belongs to the backdrop";
+    setWindowCaption(s.game, "Kontakt");
+    EXPECT_EQ(windowCaption(s.game), "Kontakt");
+    EXPECT_EQ(s.game.windowTitle(), "Folianto");
+    EXPECT_EQ(windowCaption(s.backdrop), "Form2");
+    const QIcon icon = programIcon();
+    for (int size : {48, 64, 128, 256}) {
+        const QImage drawn = icon.pixmap(size).toImage();
+        ASSERT_EQ(drawn.size(), QSize(size, size)) << "icon " << size;
+        EXPECT_GT(qAlpha(drawn.pixel(size / 2, size / 2)), 0) << "icon " << size << " is drawn";
+    }
 }
 
 TEST(Windows, TimersHaveTheirIntervalsAndOnlyTheTitleLoaderRunsAtStart) {
@@ -215,4 +242,30 @@ TEST(Windows, TheDisplayCounterHidesTheRealPointer) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     pointer.show();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// At program start each control takes its font size while the layout is
+// built; every control ends with the same font as when the sizes come after.
+TEST(Windows, FontSizesTakenWhileTheLayoutIsBuiltEndTheSame) {
+    std::map<QString, QFont> late;
+    {
+        HeadlessSession s;
+        for (QWidget* w : s.game.findChildren<QWidget*>()) late[w->objectName()] = w->font();
+        late[QStringLiteral("Form1")] = s.game.font();
+    }
+    std::optional<EarlyFontSizes> early(std::in_place);
+    HeadlessSession s;
+    early.reset();
+    auto same = [&](const QWidget* w) {
+        const QFont& expected = late.at(w->objectName());
+        EXPECT_EQ(w->font().family(), expected.family()) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().pixelSize(), expected.pixelSize()) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().bold(), expected.bold()) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().italic(), expected.italic()) << w->objectName().toStdString();
+    };
+    same(&s.game);
+    for (const QWidget* w : s.game.findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && late.count(w->objectName())) same(w);
+    EXPECT_EQ(s.ui().Label1->font().pixelSize(), 32);
+    EXPECT_TRUE(s.ui().Label1->font().bold());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/PlaySupport.h"
+#include "platform/WindowCaption.h"
 #include "platform/ListBox.h"
 
 namespace folianto::test {
@@ -28,7 +29,7 @@ protected:
         g().wormLastShelf[1] = g().wormLastShelf[2] = 0;
         s.ui().ListBox6->clear();
         s.sound.clear();
-        s.game.setWindowTitle("Form1");
+        setWindowCaption(s.game, "Form1");
         // The first refresh tick of a game is a cycle tick: have it behind us.
         s.advance(100);
         ASSERT_EQ(s.random().scriptedLeft(), 0u);
@@ -70,7 +71,7 @@ TEST_F(AdversariesTest, WormReachingItsGoalDrawsTheNextAndTwoShelvesSwap) {
     adversariesTick();
     EXPECT_EQ(s.random().scriptedLeft(), 0u);
     EXPECT_EQ(QPoint(g().wormGoalX[1], g().wormGoalY[1]), QPoint(700, 900));
-    EXPECT_EQ(s.game.windowTitle(), "700:900");
+    EXPECT_EQ(windowCaption(s.game), "700:900");
     EXPECT_EQ(g().shelfBook[3], 888);
     EXPECT_EQ(g().shelfBook[8], 333);
     // Drawn where it was, it steps toward the new goal: 600 right, 600 up.

@@ -5,6 +5,7 @@
 
 #include "assets/AssetNames.h"
 #include "game/PlaySupport.h"
+#include "platform/WindowCaption.h"
 #include "platform/ControlLooks.h"
 
 namespace folianto::test {
@@ -77,20 +78,20 @@ TEST_F(FindingTest, ShelfWithoutAWantedBookOnlySetsTheCaption) {
         c.fill(g);
         g.shelfX[5] = kShelfX;
         g.shelfY[5] = kShelfY;
-        s.game.setWindowTitle("Form1");
+        setWindowCaption(s.game, "Form1");
         const GameState before = g;
         pressCtrl(s);
-        EXPECT_EQ(s.game.windowTitle(), "Kontakt");
+        EXPECT_EQ(windowCaption(s.game), "Kontakt");
         EXPECT_TRUE(s.sound.log().empty());
         EXPECT_EQ(g.wanted, before.wanted);
         EXPECT_EQ(g.shelfBook, before.shelfBook);
         EXPECT_EQ(playTimers(s), kAllRun);
     }
     // Out of reach no caption is set.
-    s.game.setWindowTitle("Form1");
+    setWindowCaption(s.game, "Form1");
     standHeroAt(s, kShelfX + 127, kShelfY);
     pressCtrl(s);
-    EXPECT_EQ(s.game.windowTitle(), "Form1");
+    EXPECT_EQ(windowCaption(s.game), "Form1");
 }
 
 TEST_F(FindingTest, FirstFindIsAnnouncedWithPopupAndCountWhilePlayHolds) {
@@ -337,12 +338,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FindingTest, CtrlAfterLeavingChangesNothing) {
     wantedInShelf(s, 3, 5, kShelfX, kShelfY);
     s.click("Image14");
-    s.game.setWindowTitle("Form1");
+    setWindowCaption(s.game, "Form1");
     const GameState before = s.state();
     s.sound.clear();
     pressCtrl(s);
     EXPECT_TRUE(s.sound.log().empty());
-    EXPECT_EQ(s.game.windowTitle(), "Form1");
+    EXPECT_EQ(windowCaption(s.game), "Form1");
     EXPECT_EQ(s.state().wanted, before.wanted);
     EXPECT_EQ(s.state().shelfBook, before.shelfBook);
 }

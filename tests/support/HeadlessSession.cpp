@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "app/DesktopEntry.h"
 #include "platform/ControlLookup.h"
 #include "platform/WorkingFolder.h"
 
@@ -19,6 +20,7 @@ HeadlessSession::HeadlessSession(const QString& workingFolder) {
     platform.random.reseedFromClock();
     platform.exitProgram = [this](int code) { exitCode = code; };
     backdrop.setGameWindow(&game);
+    presentAsOneProgram(backdrop, game);
     backdrop.resize(1024, 768);
     backdrop.show();
     game.showCentred();

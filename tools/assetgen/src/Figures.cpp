@@ -663,3 +663,45 @@ void drawEmptySlot(QPainter &p)
     p.setBrush(QColor(244, 244, 246));
     p.drawRoundedRect(QRectF(3, 3, 28, 28), 4, 4);
 }
+
+void drawIcon(QPainter &p)
+{
+    prepare(p);
+    const QColor ink(60, 10, 15), page(255, 248, 228);
+    // a warm sun behind, so the icon reads on light and dark panels alike
+    QRadialGradient sun(32, 28, 31);
+    sun.setColorAt(0, QColor(255, 236, 120));
+    sun.setColorAt(1, QColor(255, 180, 40));
+    shape(p, ellipse(32, 32, 30, 30), sun, 1.6, QColor(190, 110, 20));
+    // Pello behind the book, from the chest up
+    p.save();
+    p.setClipPath(ellipse(32, 32, 29.2, 29.2));
+    p.translate(32 - 34 * 0.82, 2);
+    p.scale(0.82, 0.82);
+    drawHero(p, View::Front, pelloLook(), 2.0);
+    p.restore();
+    // the open red book, held up wide
+    shape(p, roundRect(5, 34, 54, 24, 3), QColor(210, 25, 35), 1.6, ink);
+    QPainterPath left;
+    left.moveTo(32, 37);
+    left.quadTo(20, 32, 8, 35);
+    left.lineTo(8, 54);
+    left.quadTo(20, 51, 32, 56);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(32, 37);
+    right.quadTo(44, 32, 56, 35);
+    right.lineTo(56, 54);
+    right.quadTo(44, 51, 32, 56);
+    right.closeSubpath();
+    shape(p, left, page, 1.2, ink);
+    shape(p, right, page, 1.2, ink);
+    p.setPen(inkPen(1.1, QColor(120, 120, 160)));
+    for (int i = 0; i < 4; ++i) {
+        const double y = 40 + i * 3.6;
+        p.drawLine(QPointF(12, y), QPointF(28.5, y + 0.9));
+        p.drawLine(QPointF(35.5, y + 0.9), QPointF(52 - (i == 3 ? 7 : 0), y));
+    }
+    // a yellow ribbon hanging out at the bottom
+    shape(p, polygon({{34, 55}, {38, 55}, {38, 63}, {36, 61}, {34, 63}}), QColor(255, 205, 60), 0.9, ink);
+}

@@ -34,3 +34,4 @@ void drawOpenBook(QPainter &p);                                               //
 void drawDoor(QPainter &p);                                                   // 56 x 75 (no wall)
 void drawMap(QPainter &p);                                                    // 72 x 68 (opaque)
 void drawEmptySlot(QPainter &p);                                              // 34 x 34
+void drawIcon(QPainter &p);                                                   // 64 x 64: Pello reading the open red book

@@ -107,6 +107,21 @@ std::vector<Picture> spritePictures()
     return out;
 }
 
+std::vector<Picture> iconPictures()
+{
+    std::vector<Picture> out;
+    for (int size : kIconSizes) {
+        const double scale = size / 64.0;
+        QImage image = layer(size, size, [scale](QPainter &p) {
+            p.scale(scale, scale);
+            drawIcon(p);
+        });
+        out.push_back({QString("icons/folianto-%1.png").arg(size), image.convertToFormat(QImage::Format_ARGB32), true,
+                       size});
+    }
+    return out;
+}
+
 std::vector<Picture> runPictures()
 {
     return {

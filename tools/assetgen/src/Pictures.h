@@ -17,5 +17,10 @@ struct Picture {
 // Sprite strips and stored pictures compiled into the game.
 std::vector<Picture> spritePictures();
 
+// The program's icon at the sizes a desktop asks for, compiled into the game
+// and installed with it.
+std::vector<Picture> iconPictures();
+constexpr int kIconSizes[] = {48, 64, 128, 256};
+
 // Small pictures of the working folder (indicators, the sign).
 std::vector<Picture> runPictures();

@@ -75,6 +75,7 @@ int run(const Options &o)
     const std::vector<QImage> oddFrames = framesRange(1, 2);
     const std::vector<Picture> sprites = spritePictures();
     const std::vector<Picture> small = runPictures();
+    const std::vector<Picture> icons = iconPictures();
     const std::vector<SoundFile> effects = synthesizeEffects();
 
     std::vector<QImage> covers(kCoverCount);
@@ -105,6 +106,8 @@ int run(const Options &o)
         put(spr.filePath(pic.path), pic.png ? encodePng(pic.image) : encodeBmp(pic.image));
     for (const Picture &pic : small)
         put(run.filePath(pic.path), encodeBmp(pic.image));
+    for (const Picture &pic : icons)
+        put(spr.filePath(pic.path), encodePng(pic.image));
     for (int n = 1; n <= kCoverCount; ++n)
         put(run.filePath(QString("buch%1.bmp").arg(n)), encodeBmp(covers[n - 1]));
     for (int f = 1; f <= kTitleFrames; ++f)
@@ -141,6 +144,10 @@ int run(const Options &o)
         sections.push_back({"Pictures, sign and indicators", pictureTiles});
         sections.push_back({"Covers (sample)", coverTiles});
         sections.push_back({"Title animation", titleTiles});
+        std::vector<SheetTile> iconTiles;
+        for (const Picture &pic : icons)
+            iconTiles.push_back({QFileInfo(pic.path).completeBaseName(), pic.image, 1.0});
+        sections.push_back({"Program icon", iconTiles});
         put(o.sheet, encodePng(composeSheet(sections)));
     }
     std::printf("assetgen: %d files, %d updated\n", total, written);

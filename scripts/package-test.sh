@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the Debian package from an already built folder, unpacks it into a
+# scratch root (dpkg -x, nothing is installed on the machine), checks what it
+# holds and what it depends on, validates its desktop entry and AppStream
+# description, and starts the unpacked launcher in a real X server as the
+# smoke test does.
+# Usage: scripts/package-test.sh BUILD_DIR
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:?usage: package-test.sh BUILD_DIR}" && pwd)
+id=io.github.folianto.Folianto
+
+rm -f "$build"/package/folianto_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/package/folianto_*.deb)
+echo "package: built $(basename "$deb") ($(du -k "$deb" | cut -f1) kB)"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg -x "$deb" "$scratch"
+
+fail() { echo "package: $*"; exit 1; }
+for f in usr/bin/folianto usr/lib/folianto/folianto usr/lib/folianto/leer.bmp usr/lib/folianto/ani1.bmp \
+         usr/lib/folianto/buch499.bmp usr/lib/folianto/pelloton.wav \
+         usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+         usr/share/icons/hicolor/48x48/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png; do
+  [ -e "$scratch/$f" ] || fail "the package lacks /$f"
+done
+[ -x "$scratch/usr/bin/folianto" ] || fail "the launcher is not executable"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in fonts-liberation2 fonts-dejavu-core libsdl2-mixer-2.0-0 libqt6widgets6 libc6; do
+  grep -q "\b$d\b" <<<"$depends" || fail "the package does not depend on $d: $depends"
+done
+echo "package: depends on $depends"
+
+desktop-file-validate "$scratch/usr/share/applications/$id.desktop" || fail "the desktop entry is not valid"
+appstreamcli validate --no-net "$scratch/usr/share/metainfo/$id.metainfo.xml" || fail "the AppStream description is not valid"
+
+bash "$root/scripts/smoke.sh" "$build" "$scratch/usr/bin/folianto"
