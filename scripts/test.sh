@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Folianto, and runs every test: the whole
 # suite, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# a smoke test of the real game in an X server, the Debian package unpacked
-# and started, and a short fuzzing run.
+# a soak of a few hours of play by the autoplayer on a virtual clock, a smoke
+# test of the real game in an X server, the Debian package unpacked and
+# started, and a short fuzzing run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -22,6 +23,9 @@ run_suite build -DFOLIANTO_SANITIZE=OFF
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-sanitize -DFOLIANTO_SANITIZE=ON -DFOLIANTO_BENCHMARKS=OFF
+
+echo "== soak: three hours of play by the autoplayer =="
+build/tools/autoplay/folianto_autoplay --hours 3
 
 echo "== smoke test in a real window =="
 bash scripts/smoke.sh build
