@@ -26,25 +26,8 @@ cleanup() {
 trap cleanup EXIT
 mkdir "$scratch/elsewhere"
 
-# An X server of our own on a free display: one whose lock file names our
-# Xvfb and that answers, so runs side by side never share a server.
-for n in $(shuf -i 100-400 -n 40); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  # -noreset: the probe's short visits must not make the server reset under the game.
-  Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do
-    kill -0 "$xvfb" 2>/dev/null || break
-    if [ "$(cat "/tmp/.X$n-lock" 2>/dev/null | tr -d ' ')" = "$xvfb" ] && DISPLAY=":$n" "$probe" list >/dev/null 2>&1; then
-      export DISPLAY=":$n"
-      break 2
-    fi
-    sleep 0.1
-  done
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-  xvfb=""
-done
+source "$(dirname "$0")/lib/xserver.sh"
+start_xserver "$probe" "$screen_w" "$screen_h" && xvfb=$XSERVER_PID
 [ -n "$xvfb" ] || { echo "smoke: could not start an X server"; exit 1; }
 
 (cd "$scratch/elsewhere" && exec "$program") >"$log" 2>&1 &

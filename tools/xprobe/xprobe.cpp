@@ -1,6 +1,12 @@
-// xprobe: a small X11 helper for the smoke test.
+// xprobe: a small X11 helper for the smoke test, the walk and the start-up benchmark.
 //   xprobe list          prints "id x y width height title" for each mapped top-level window
 //   xprobe close ID      asks window ID to close, as a window manager's close button does
+//   xprobe shot ID FILE  saves what window ID shows as a PPM picture
+//   xprobe hash ID X Y W H
+//                        prints a checksum of that part of window ID (to tell a change)
+//   xprobe count ID X Y W H RRGGBB TOLERANCE
+//                        prints how many pixels of that part of window ID lie within
+//                        TOLERANCE (per channel) of the colour RRGGBB
 //   xprobe time-to-map W H PROGRAM [ARGS...]
 //                        starts PROGRAM, prints the milliseconds until it maps a top-level
 //                        window of W x H pixels, then ends it (exit 1 if none within 20 s)
@@ -18,6 +24,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,6 +129,78 @@ int timeToMap(xcb_connection_t* c, xcb_window_t root, unsigned width, unsigned h
     return 0;
 }
 
+// The pixels of a part of a window, as 0xRRGGBB, row by row.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<uint32_t> rgb;
+};
+
+bool grab(xcb_connection_t* c, xcb_window_t w, int x, int y, int width, int height, Pixels& out) {
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, int16_t(x), int16_t(y), uint16_t(width), uint16_t(height), ~0u),
+        nullptr);
+    if (!image) return false;
+    const int length = xcb_get_image_data_length(image);
+    const uint8_t* data = xcb_get_image_data(image);
+    out.width = width;
+    out.height = height;
+    out.rgb.assign(std::size_t(width) * std::size_t(height), 0);
+    // 24-bit colour comes as 32 bits a pixel, blue first.
+    if (length >= width * height * 4)
+        for (std::size_t i = 0; i < out.rgb.size(); ++i)
+            out.rgb[i] = uint32_t(data[4 * i + 2]) << 16 | uint32_t(data[4 * i + 1]) << 8 | data[4 * i];
+    std::free(image);
+    return length >= width * height * 4;
+}
+
+std::pair<int, int> sizeOf(xcb_connection_t* c, xcb_window_t w) {
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    const std::pair<int, int> size = g ? std::pair<int, int>(g->width, g->height) : std::pair<int, int>(0, 0);
+    std::free(g);
+    return size;
+}
+
+int shot(xcb_connection_t* c, xcb_window_t w, const char* file) {
+    const auto [width, height] = sizeOf(c, w);
+    Pixels p;
+    if (width == 0 || !grab(c, w, 0, 0, width, height, p)) return 1;
+    FILE* out = std::fopen(file, "wb");
+    if (!out) return 1;
+    std::fprintf(out, "P6\n%d %d\n255\n", width, height);
+    for (uint32_t v : p.rgb) {
+        const unsigned char rgb[3] = {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+        std::fwrite(rgb, 1, 3, out);
+    }
+    std::fclose(out);
+    return 0;
+}
+
+int count(xcb_connection_t* c, xcb_window_t w, char** args) {
+    const int x = std::atoi(args[0]), y = std::atoi(args[1]), width = std::atoi(args[2]), height = std::atoi(args[3]);
+    const uint32_t colour = uint32_t(std::strtoul(args[4], nullptr, 16));
+    const int tolerance = std::atoi(args[5]);
+    Pixels p;
+    if (!grab(c, w, x, y, width, height, p)) return 1;
+    long hits = 0;
+    for (uint32_t v : p.rgb) {
+        bool near = true;
+        for (int shift : {16, 8, 0})
+            near = near && std::abs(int((v >> shift) & 0xff) - int((colour >> shift) & 0xff)) <= tolerance;
+        hits += near;
+    }
+    std::printf("%ld\n", hits);
+    return 0;
+}
+
+int hash(xcb_connection_t* c, xcb_window_t w, char** args) {
+    Pixels p;
+    if (!grab(c, w, std::atoi(args[0]), std::atoi(args[1]), std::atoi(args[2]), std::atoi(args[3]), p)) return 1;
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (uint32_t v : p.rgb) h = (h ^ v) * 1099511628211ull;
+    std::printf("%016llx\n", static_cast<unsigned long long>(h));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,7 +216,15 @@ int main(int argc, char** argv) {
     else if (argc >= 5 && std::strcmp(argv[1], "time-to-map") == 0)
         rc = timeToMap(c, root, unsigned(std::strtoul(argv[2], nullptr, 10)), unsigned(std::strtoul(argv[3], nullptr, 10)),
                        argv + 4);
-    else std::fprintf(stderr, "usage: xprobe list | xprobe close ID | xprobe time-to-map W H PROGRAM [ARGS...]\n");
+    else if (argc == 4 && std::strcmp(argv[1], "shot") == 0)
+        rc = shot(c, xcb_window_t(std::strtoul(argv[2], nullptr, 0)), argv[3]);
+    else if (argc == 7 && std::strcmp(argv[1], "hash") == 0)
+        rc = hash(c, xcb_window_t(std::strtoul(argv[2], nullptr, 0)), argv + 3);
+    else if (argc == 9 && std::strcmp(argv[1], "count") == 0)
+        rc = count(c, xcb_window_t(std::strtoul(argv[2], nullptr, 0)), argv + 3);
+    else
+        std::fprintf(stderr, "usage: xprobe list | close ID | shot ID FILE | hash ID X Y W H | count ID X Y W H RRGGBB TOLERANCE | "
+                             "time-to-map W H PROGRAM [ARGS...]\n");
     xcb_disconnect(c);
     return rc;
 }
