@@ -12,7 +12,7 @@ start_xserver() {
     XSERVER_PID=$!
     for _ in $(seq 50); do
       kill -0 "$XSERVER_PID" 2>/dev/null || break
-      if [ "$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XSERVER_PID" ] && DISPLAY=":$n" "$probe" list >/dev/null 2>&1; then
+      if [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$n-lock")" = "$XSERVER_PID" ] && DISPLAY=":$n" "$probe" list >/dev/null 2>&1; then
         export DISPLAY=":$n"
         return 0
       fi
