@@ -68,23 +68,29 @@ struct Form1::Parts {
     Monitor monitor;
 };
 
-Form1::Form1(Platform& platform)
+Form1::Form1(Platform& platform, Layout layout)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       platform_(platform),
       ui_(std::make_unique<Ui::Form1>()),
       timers_(platform.clock),
-      sprites_(SpriteLists::load()),
       ctx_(platform, *ui_, *this, timers_, surface_, sprites_),
       parts_(std::make_unique<Parts>(ctx_)) {
+    setFixedSize(785, 549);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_.image = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    surface_.image.fill(Qt::black);
+    surface_.changed = [this](const QRect& area) { update(area); };
+    if (layout == Layout::Now) buildLayout();
+}
+
+void Form1::buildLayout() {
+    if (layoutBuilt_) return;
+    layoutBuilt_ = true;
+    sprites_ = SpriteLists::load();
     ui_->setupUi(this);
     applyLayoutLooks(this);
     keepKeysForTheGame();
     setFixedSize(785, 549);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-
-    surface_.image = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    surface_.image.fill(Qt::black);
-    surface_.changed = [this](const QRect& area) { update(area); };
 
     platform_.boundary.setNotice([this](const QString& message) { ctx_.showError(message); });
     // The display counter hides the real pointer over the program's windows.
@@ -218,7 +224,7 @@ void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A key let go in another window is never seen here.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) altGrHeld_ = false;
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && layoutBuilt_)
         handle("Animate1Stop", [this] { Animate1Stop(); });
 }
 

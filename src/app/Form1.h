@@ -23,7 +23,12 @@ struct Platform;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(Platform& platform);
+    // The window is quick to make; its layout (every control) takes a
+    // moment more. With Layout::Later the window can be shown first, black
+    // as it starts anyway, and buildLayout() called right after.
+    enum class Layout { Now, Later };
+    explicit Form1(Platform& platform, Layout layout = Layout::Now);
+    void buildLayout();
     ~Form1() override;
 
     Ui::Form1& ui() { return *ui_; }
@@ -78,6 +83,7 @@ private:
     Platform& platform_;
     std::unique_ptr<Ui::Form1> ui_;
     bool altGrHeld_ = false;
+    bool layoutBuilt_ = false;
     Timers timers_;
     DrawingSurface surface_;
     SpriteLists sprites_;

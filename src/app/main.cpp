@@ -45,24 +45,32 @@ int main(int argc, char** argv) {
     Platform platform(clock, sound, windows);
     platform.exitProgram = [](int code) { QCoreApplication::exit(code); };
 
-    auto fontSizes = std::make_unique<EarlyFontSizes>();
     Form2 backdrop(platform);
-    Form1 game(platform);
-    fontSizes.reset();
+    Form1 game(platform, Form1::Layout::Later);
     backdrop.setGameWindow(&game);
     QObject::connect(&backdrop, &QObject::destroyed, &app, &QCoreApplication::quit);
     presentAsOneProgram(backdrop, game);
 
     // Cover the whole screen also where no window manager maximises windows.
+    // The game window shows first; the backdrop, larger and slower to make,
+    // follows behind it.
+    game.showCentred();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) backdrop.setGeometry(screen->geometry());
     backdrop.showMaximized();
-    game.showCentred();
+    game.raise();
+    game.activateWindow();
     // The icon is drawn into each window's properties; that can wait until they show.
     QApplication::setWindowIcon(programIcon());
     fontConfig.join();
     gameFont.join();
-    // Opening the audio device takes a noticeable moment; the windows show
-    // first. The title's first sound comes about a second later.
-    QTimer::singleShot(0, &game, [&sound] { sound.open(); });
+    // The windows show first, black; the game window's controls and the
+    // audio device follow at once. The title starts a second later.
+    QTimer::singleShot(0, &game, [&game, &sound] {
+        {
+            EarlyFontSizes fontSizes;
+            game.buildLayout();
+        }
+        sound.open();
+    });
     return app.exec();
 }
