@@ -14,23 +14,11 @@ bare="$build/bench/bare_window"
 game="$build/run/folianto"
 for f in "$probe" "$bare" "$game"; do [ -x "$f" ] || { echo "startup: $f is not built"; exit 1; }; done
 
+source "$root/scripts/lib/xserver.sh"
 xvfb=""
 cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true; }
 trap cleanup EXIT
-for n in $(shuf -i 100-400 -n 40); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do
-    kill -0 "$xvfb" 2>/dev/null || break
-    if [ "$(cat "/tmp/.X$n-lock" 2>/dev/null | tr -d ' ')" = "$xvfb" ] && DISPLAY=":$n" "$probe" list >/dev/null 2>&1; then
-      export DISPLAY=":$n"
-      break 2
-    fi
-    sleep 0.1
-  done
-  kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; xvfb=""
-done
+start_xserver "$probe" 1280 1024 && xvfb=$XSERVER_PID
 [ -n "$xvfb" ] || { echo "startup: could not start an X server"; exit 1; }
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
