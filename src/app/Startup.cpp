@@ -1,10 +1,8 @@
 #include "app/Startup.h"
 
-#include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QStringList>
 #include <cstdlib>
 
@@ -29,20 +27,6 @@ DisplayCheck checkDisplay() {
         return {false, QStringLiteral("Folianto: cannot open display %1; start the game from a desktop session.")
                            .arg(QString::fromLocal8Bit(display))};
     return {};
-}
-
-std::thread warmUpFontConfig() {
-    return std::thread([] { FcInit(); });
-}
-
-std::thread warmUpFont(const QFont& font) {
-    return std::thread([font] { QFontMetrics(font).horizontalAdvance(QStringLiteral("Ag")); });
-}
-
-QFont gameWindowFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
 }
 
 void registerFontSubstitutions() {

@@ -6,13 +6,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 #include "app/DesktopEntry.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Startup.h"
-#include "assets/SpriteLists.h"
 #include "platform/ControlLooks.h"
 #include "platform/Platform.h"
 #include "platform/RealClock.h"
@@ -27,17 +25,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Work that needs no window runs on other threads while Qt connects to the
-    // display: the sprites are decoded, fontconfig reads its configuration.
-    SpriteLists::preload();
-    std::thread fontConfig = warmUpFontConfig();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Folianto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Folianto"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutions();
-    // Qt's font list and the game font's fallbacks, ready when the game window's text is first laid out.
-    std::thread gameFont = warmUpFont(gameWindowFont());
 
     RealClock clock;
     SdlSound sound;
@@ -61,8 +53,6 @@ int main(int argc, char** argv) {
     game.activateWindow();
     // The icon is drawn into each window's properties; that can wait until they show.
     QApplication::setWindowIcon(programIcon());
-    fontConfig.join();
-    gameFont.join();
     // The windows show first, black; the game window's controls and the
     // audio device follow at once. The title starts a second later.
     QTimer::singleShot(0, &game, [&game, &sound] {

@@ -14,11 +14,8 @@ struct SpriteLists {
     SpriteList ImageList3;
     SpriteList ImageList4;
 
-    // Decodes the four strips; when preload() ran, takes its result instead.
+    // Decodes the four strips compiled into the program.
     static SpriteLists load();
-    // Starts decoding on a thread of its own, so that the game window, made
-    // a little later at program start, finds its sprites ready.
-    static void preload();
 };
 
 }  // namespace folianto

@@ -1,5 +1,5 @@
-// The sprite lists decoded ahead on their own thread are the same as those
-// decoded on the spot, and a preload is taken once.
+// The sprite lists compiled into the program: every list with its frames,
+// the same each time they are decoded.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,7 @@
 
 using namespace folianto;
 
-TEST(SpriteLists, APreloadGivesTheSameFramesAsDecodingOnTheSpot) {
-    SpriteLists::preload();
+TEST(SpriteLists, DecodeToTheSameFramesEveryTime) {
     const SpriteLists ahead = SpriteLists::load();
     const SpriteLists fresh = SpriteLists::load();
     const std::pair<const SpriteList*, const SpriteList*> lists[] = {{&ahead.ImageList1, &fresh.ImageList1},
