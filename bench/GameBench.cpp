@@ -78,6 +78,8 @@ void RefreshTick(benchmark::State& state) {
     for (auto _ : state) {
         s.redrawTicks = 0;  // an ordinary tick
         game->ctx().screenRefresh->tick();
+        // The window paints what the tick left for it.
+        benchmark::DoNotOptimize(game->ctx().surface.image().constBits());
         benchmark::ClobberMemory();
     }
 }

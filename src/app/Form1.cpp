@@ -77,8 +77,8 @@ Form1::Form1(Platform& platform, Layout layout)
       parts_(std::make_unique<Parts>(ctx_)) {
     setFixedSize(785, 549);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.image = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    surface_.image.fill(Qt::black);
+    surface_.image() = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    surface_.image().fill(Qt::black);
     surface_.changed = [this](const QRect& area) { update(area); };
     if (layout == Layout::Now) buildLayout();
 }
@@ -217,7 +217,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.drawImage(event->rect(), surface_.image, event->rect());
+    p.drawImage(event->rect(), surface_.image(), event->rect());
 }
 
 void Form1::changeEvent(QEvent* event) {

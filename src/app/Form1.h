@@ -34,7 +34,7 @@ public:
     Ui::Form1& ui() { return *ui_; }
     GameContext& context() { return ctx_; }
     Timers& timers() { return timers_; }
-    const DrawingSurface& surface() const { return surface_; }
+    DrawingSurface& surface() { return surface_; }
 
     // Shows the window centred on the screen, as at program start.
     void showCentred();

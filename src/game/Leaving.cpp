@@ -36,8 +36,8 @@ void Leaving::leave() {
     if (ctx_.gameGeneration != generation) return;
 
     ctx_.world->releaseLive();
-    ctx_.surface.image.fill(Qt::black);
-    ctx_.surface.markChanged(ctx_.surface.image.rect());
+    ctx_.surface.image().fill(Qt::black);
+    ctx_.surface.markChanged(ctx_.surface.image().rect());
     ctx_.window.repaint();
 
     ui.Panel8->show();

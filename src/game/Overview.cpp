@@ -135,7 +135,7 @@ void Overview::closingEnd() {
     ctx_.platform.random.reseedFromClock();
     // The shelves go straight onto the window where the view shows them; the
     // next refresh paints the library view over them.
-    QImage& surface = ctx_.surface.image;
+    QImage& surface = ctx_.surface.image();
     for (int i = 1; i <= kShelfCount; ++i)
         ctx_.sprites.ImageList2.draw(surface, kShelfFrame, s.shelfX[i] - s.viewLeft, s.shelfY[i] - s.viewTop);
     ctx_.surface.markChanged(surface.rect());

@@ -2,18 +2,40 @@
 #include <QImage>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 namespace folianto {
 
 // A window's own drawing surface: what is drawn here shows where no child
 // control covers it, until drawn over.
-struct DrawingSurface {
-    QImage image;
+//
+// A copy onto the surface can be left until the surface is next looked at
+// (painted, read or drawn on): when nobody looks in between, as on a virtual
+// clock where the window is seldom painted, the copy is never made, and a
+// later one replaces it.
+class DrawingSurface {
+public:
     std::function<void(const QRect&)> changed;
+
+    // The surface as it stands, any copy left for later made first.
+    QImage& image();
+
+    // Copies the `source` rectangle of `from` 1:1 to `at` when the surface is
+    // next looked at, as `from` stands then; nothing if `from` is empty by then.
+    void copyLater(QPoint at, const std::optional<QImage>& from, const QRect& source);
 
     void markChanged(const QRect& area) const {
         if (changed) changed(area);
     }
+
+private:
+    struct LaterCopy {
+        QPoint at;
+        const std::optional<QImage>* from;
+        QRect source;
+    };
+    QImage image_;
+    std::optional<LaterCopy> later_;
 };
 
 }  // namespace folianto

@@ -31,7 +31,9 @@ void ScreenRefresh::copyViewport() {
     const int width = ctx_.window.width();
     const int height = ctx_.window.height() - ctx_.ui.Panel2->height() + 3;
     const QRect view(0, 0, width, height);
-    copyRect(ctx_.surface.image, view.topLeft(), *s.worldLive, QRect(s.viewLeft, s.viewTop, width, height));
+    // Made when the window is painted: a window not painted until the next
+    // tick needs only that tick's copy.
+    ctx_.surface.copyLater(view.topLeft(), s.worldLive, QRect(s.viewLeft, s.viewTop, width, height));
     ctx_.surface.markChanged(view);
 }
 

@@ -32,7 +32,7 @@ TEST(Windows, GameWindowIsABorderlessCentredWindowAboveTheBackdrop) {
     EXPECT_EQ(game.font().pixelSize(), 11);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(game.geometry().center(), screen.center());
-    EXPECT_EQ(game.surface().image.pixel(400, 300), qRgb(0, 0, 0)) << "the game window is black";
+    EXPECT_EQ(s.game.surface().image().pixel(400, 300), qRgb(0, 0, 0)) << "the game window is black";
 
     EXPECT_TRUE(s.backdrop.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(windowCaption(s.backdrop), "Form2");

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(LeavingTest, DoorEndsTheGameAndShowsTheMenuWithNeuesSpiel) {
     s.ui().PaintBox3->canvas().fill(Qt::transparent);
-    s.game.context().surface.image.fill(Qt::yellow);
+    s.game.context().surface.image().fill(Qt::yellow);
     s.sound.clear();
 
     s.click("Image14");
@@ -34,7 +34,7 @@ TEST_F(LeavingTest, DoorEndsTheGameAndShowsTheMenuWithNeuesSpiel) {
     EXPECT_FALSE(s.state().worldLive.has_value());
     for (Timer* t : {&s.timers().Timer1, &s.timers().Timer2, &s.timers().Timer3, &s.timers().bewegung})
         EXPECT_FALSE(t->enabled()) << t->name().toStdString();
-    const QImage& surface = s.game.context().surface.image;
+    const QImage& surface = s.game.context().surface.image();
     EXPECT_EQ(surface.pixelColor(10, 10), QColor(Qt::black));
     EXPECT_EQ(surface.pixelColor(780, 470), QColor(Qt::black));
 

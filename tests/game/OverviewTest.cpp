@@ -108,7 +108,7 @@ TEST_F(OverviewTest, ClosesFromStepFifteenAndPutsTheShelvesOnTheWindow) {
     // Hold the refresh for this one tick so that only the closing end draws
     // on the window's surface.
     s.timers().Timer2.stop();
-    QImage& surface = s.game.context().surface.image;
+    QImage& surface = s.game.context().surface.image();
     surface.fill(Qt::magenta);
     QImage expected(130, 100, surface.format());
     expected.fill(Qt::magenta);

@@ -34,7 +34,7 @@ struct RefreshSession : HeadlessSession {
         g.driverX = g.driverY = kPickedUp;
     }
     void tick() { game.context().screenRefresh->tick(); }
-    const QImage& screen() const { return game.surface().image; }
+    const QImage& screen() { return game.surface().image(); }
     QImage& world() { return *state().worldLive; }
 };
 
