@@ -55,7 +55,12 @@ int main(int argc, char** argv) {
     test::reachMenu(session);
     player.play(session.clock.nowMs() + 10 * 60 * 1000);
     const double peakStart = memoryMb("VmHWM:"), residentStart = memoryMb("VmRSS:");
-    player.play(qint64(hours * 3600 * 1000));
+    // The rest in ten parts, with the memory after each, to see it stay flat.
+    QStringList resident;
+    for (int part = 1; part <= 10 && !player.failure(); ++part) {
+        player.play(qint64(hours * 3600 * 1000 * part / 10));
+        resident << QStringLiteral("%1").arg(memoryMb("VmRSS:"), 0, 'f', 0);
+    }
 
     const double seconds = real.elapsed() / 1000.0;
     const double virtualHours = session.clock.nowMs() / 3600000.0;
@@ -65,9 +70,9 @@ int main(int argc, char** argv) {
     std::printf("autoplay: games %d, won %d, left by the door %d; books found %d, taken back by the rat %d; "
                 "handlers run %lld\n",
                 st.games, st.won, st.leftByDoor, st.found, st.stolen, st.handlers);
-    std::printf("autoplay: memory peak %.0f MB after the first ten minutes, %.0f MB at the end "
-                "(resident %.0f MB, then %.0f MB)\n",
-                peakStart, memoryMb("VmHWM:"), residentStart, memoryMb("VmRSS:"));
+    std::printf("autoplay: memory peak %.0f MB after the first ten minutes, %.0f MB at the end; resident %.0f MB, "
+                "then after each tenth of the run: %s MB\n",
+                peakStart, memoryMb("VmHWM:"), residentStart, qPrintable(resident.join(QStringLiteral(" "))));
     if (player.failure()) {
         std::printf("autoplay: RULE BROKEN at %s\nautoplay: the last actions:\n", qPrintable(*player.failure()));
         for (const QString& action : player.lastActions()) std::printf("  %s\n", qPrintable(action));
