@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# What the game costs while a player plays: starts it in an X server of its
+# own (Xvfb), starts a game from the menu and walks about with the arrow keys
+# for a minute, then prints the share of one core it used in that minute and
+# its peak memory.
+# Usage: bench/play-figures.sh [BUILD_DIR] [SECONDS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+seconds=${2:-60}
+probe="$build/tools/xprobe/xprobe"
+source "$root/scripts/lib/xserver.sh"
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "${XSERVER_PID:-}" ] && kill "$XSERVER_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+start_xserver "$probe" 1280 1024 || { echo "play-figures: could not start an X server"; exit 1; }
+(cd "$build/run" && exec ./folianto) >/dev/null 2>&1 &
+game=$!
+sleep 18  # the title, up to the menu
+win=$("$probe" list | awk '$4==785 && $5==549 {print $1}' | head -n1)
+read -r wx wy < <("$probe" list | awk -v id="$win" '$1==id {print $2, $3}')
+xdotool mousemove $((wx + 200)) $((wy + 212)) click 1   # "Spielen"
+sleep 2
+
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+hz=$(getconf CLK_TCK)
+start=$(ticks) began=$(date +%s.%N)
+end=$(( $(date +%s) + seconds ))
+keys=(Up Right Down Left)
+i=0
+while [ "$(date +%s)" -lt "$end" ]; do
+  xdotool key --window "$win" "${keys[$((i % 4))]}"
+  i=$((i + 1))
+  sleep 1.5
+done
+used=$(( $(ticks) - start ))
+elapsed=$(awk -v a="$began" -v b="$(date +%s.%N)" 'BEGIN {print b - a}')
+peak=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
+awk -v u="$used" -v hz="$hz" -v e="$elapsed" -v p="$peak" \
+  'BEGIN {printf "play-figures: %.1f %% of one core over %.0f s of play, peak memory %.0f MB\n", 100 * u / hz / e, e, p / 1024}'
