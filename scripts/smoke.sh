@@ -68,6 +68,10 @@ xprop -id "$gamewin" WM_TRANSIENT_FOR | grep -qi "window id # $(printf '0x%x' "$
   || fail "the game window is not transient for the backdrop: $(xprop -id "$gamewin" WM_TRANSIENT_FOR)"
 echo "smoke: one taskbar entry \"Folianto\" with its icon"
 
+# Qt takes the thread that makes the application object for its main thread;
+# a thread that touched Qt earlier made about one start in twenty show no window.
+if grep -F "was not created in the main() thread" "$log"; then fail "a thread touched Qt before the application object"; fi
+
 # Started from an empty folder, the game still found its files.
 if grep -E "sound file (missing|unreadable)" "$log"; then fail "the game missed its files when started elsewhere"; fi
 
