@@ -11,19 +11,39 @@ cd "$root"
 bash scripts/install-deps.sh
 
 jobs=$(nproc)
-run_suite() {  # build dir, targets ("" for all), extra cmake flags...
-  local dir=$1 targets=$2; shift 2
+run_suite() {  # build dir, extra cmake flags...
+  local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
+  cmake --build "$dir" -j "$jobs"
   (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 }
 
 echo "== tests =="
-run_suite build "" -DFOLIANTO_SANITIZE=OFF
+run_suite build -DFOLIANTO_SANITIZE=OFF
+
+# Under the sanitizers every start of a test program is slow, so the suite
+# runs in one program a core, each taking its share of the tests.
+run_sharded() {  # build dir
+  local dir=$1 failed=0 i
+  local pids=()
+  for i in $(seq 0 $((jobs - 1))); do
+    QT_QPA_PLATFORM=offscreen GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$i \
+      "$dir/tests/folianto_tests" --gtest_brief=1 >"$dir/shard$i.log" 2>&1 &
+    pids+=($!)
+  done
+  for i in "${!pids[@]}"; do
+    if wait "${pids[$i]}"; then tail -n 1 "$dir/shard$i.log"; else failed=1; cat "$dir/shard$i.log"; fi
+  done
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R GameWithoutDisplay)
+  return $failed
+}
 
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer =="
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFOLIANTO_SANITIZE=ON \
+  -DFOLIANTO_BENCHMARKS=OFF >/dev/null
+cmake --build build-sanitize -j "$jobs" --target folianto_tests folianto
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build-sanitize "folianto_tests folianto" -DFOLIANTO_SANITIZE=ON -DFOLIANTO_BENCHMARKS=OFF
+  run_sharded build-sanitize
 
 echo "== soak: three hours of play by the autoplayer =="
 build/tools/autoplay/folianto_autoplay --hours 3
