@@ -2,36 +2,25 @@
 // (wavDurationMs), the bytes the header check hands on, and SDL_mixer's
 // decoding of them on SDL's silent driver (what a play does).
 
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "FuzzFolder.h"
 #include "platform/SdlLibrary.h"
 #include "platform/SdlSound.h"
 #include "platform/Sound.h"
 #include "platform/WavInfo.h"
-#include "platform/WorkingFolder.h"
 
 using namespace folianto;
 
 namespace {
-QTemporaryDir* folder = nullptr;
+QString folder;
 const SdlLibrary* sdl = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication app(*argc, *argv);
-    // The input is written to a file each run: in memory where the system offers it.
-    const bool shm = QDir(QStringLiteral("/dev/shm")).exists();
-    static QTemporaryDir dir(shm ? QStringLiteral("/dev/shm/folianto-fuzz-XXXXXX")
-                                 : QDir::temp().filePath(QStringLiteral("folianto-fuzz-XXXXXX")));
-    folder = &dir;
-    setWorkingFolder(folder->path());
+    folder = fuzz::makeScratchWorkingFolder(argc, argv);
     qputenv("SDL_AUDIODRIVER", "dummy");
     static SdlSound sound;
     sound.open();
@@ -45,10 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    {
-        QFile file(QDir(folder->path()).filePath(QStringLiteral("f.wav")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) std::abort();
-    }
+    fuzz::writeInput(folder, QStringLiteral("f.wav"), bytes);
     const int ms = wavDurationMs(findWorkingFile(QStringLiteral("f.wav")));
     // No header may claim more sound than the file holds at the lowest rate taken.
     if (ms < -1 || qint64(ms) > qint64(size) * 1000 / kMinSampleRate + 1) std::abort();
