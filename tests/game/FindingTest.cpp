@@ -335,6 +335,33 @@ INSTANTIATE_TEST_SUITE_P(
                     DoorCase{"win, with the popup shown", true, 2, {}}),
     [](const testing::TestParamInfo<DoorCase>& info) { return std::to_string(info.index); });
 
+// The red book clicked while a find is announced: the click is taken when the
+// game lets messages run, the overview opens, and after the announcement
+// play stays held behind it as behind any open overview.
+class RedBookDuringAnnouncement : public FindingTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RedBookDuringAnnouncement, OpensTheOverview) {
+    const int clickAtPump = GetParam();
+    wantedInShelf(s, 3, 5, kShelfX, kShelfY);
+    int pump = 0;
+    atNextPumps(clickAtPump, [&] {
+        if (++pump == clickAtPump) s.click("Image13");
+    });
+
+    pressCtrl(s);
+    s.advance(20 * 200);
+
+    EXPECT_EQ(s.soundNames(), announcementOf(11));
+    EXPECT_FALSE(s.shown("Panel9"));
+    EXPECT_TRUE(s.shown("Panel1"));
+    EXPECT_EQ(s.state().bookOpen, 1);
+    EXPECT_FALSE(s.timers().Timer1.enabled());
+    EXPECT_EQ(playTimers(s), kOnlyViewRuns);
+    EXPECT_FALSE(s.game.context().announcing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pumps, RedBookDuringAnnouncement, testing::Values(1, 2));
+
 TEST_F(FindingTest, CtrlAfterLeavingChangesNothing) {
     wantedInShelf(s, 3, 5, kShelfX, kShelfY);
     s.click("Image14");
