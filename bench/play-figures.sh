@@ -11,12 +11,7 @@ seconds=${2:-60}
 probe="$build/tools/xprobe/xprobe"
 source "$root/scripts/lib/xserver.sh"
 game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "${XSERVER_PID:-}" ] && kill "$XSERVER_PID" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
+trap stop_game_and_xserver EXIT
 start_xserver "$probe" 1280 1024 || { echo "play-figures: could not start an X server"; exit 1; }
 (cd "$build/run" && exec ./folianto) >/dev/null 2>&1 &
 game=$!

@@ -16,19 +16,12 @@ screen_w=1280 screen_h=1024
 log="$build/smoke.log"
 
 scratch=$(mktemp -d)
-xvfb="" game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+game=""
+source "$(dirname "$0")/lib/xserver.sh"
+trap 'stop_game_and_xserver; rm -rf "$scratch"' EXIT
 mkdir "$scratch/elsewhere"
 
-source "$(dirname "$0")/lib/xserver.sh"
-start_xserver "$probe" "$screen_w" "$screen_h" && xvfb=$XSERVER_PID
-[ -n "$xvfb" ] || { echo "smoke: could not start an X server"; exit 1; }
+start_xserver "$probe" "$screen_w" "$screen_h" || { echo "smoke: could not start an X server"; exit 1; }
 
 (cd "$scratch/elsewhere" && exec "$program") >"$log" 2>&1 &
 game=$!
@@ -84,9 +77,7 @@ for _ in $(seq 5); do
   "$probe" close "$backdrop"
   for _ in $(seq 10); do kill -0 "$game" 2>/dev/null || break 2; sleep 0.1; done
 done
-for _ in $(seq 30); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end when its backdrop was closed"
-set +e; wait "$game"; rc=$?; set -e
-game=""
-[ "$rc" -eq 0 ] || fail "the game ended with code $rc"
+wait_for_game_exit 30
+[ "$game_rc" = running ] && fail "the game did not end when its backdrop was closed"
+[ "$game_rc" -eq 0 ] || fail "the game ended with code $game_rc"
 echo "smoke: the game ended when its backdrop was closed"

@@ -21,12 +21,7 @@ mkdir -p "$shots"
 
 source "$(dirname "$0")/lib/xserver.sh"
 game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "${XSERVER_PID:-}" ] && kill "$XSERVER_PID" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
+trap stop_game_and_xserver EXIT
 start_xserver "$probe" $((1280 * scale)) $((1024 * scale)) || { echo "walk: could not start an X server"; exit 1; }
 
 export QT_SCALE_FACTOR=$scale
@@ -66,7 +61,7 @@ done
 [ -n "$win" ] || fail "no game window of $((785 * scale)) x $((549 * scale))"
 read -r wx wy < <("$probe" list | awk -v id="$win" '$1==id {print $2, $3}')
 
-blue=0000ff yellow=ffff00 olive=c6c600 page=fed9af
+blue=0000ff yellow=ffff00 olive=c6c600 page=fed9af terminal=efefef
 # The menu: its first entry "Spielen" in blue at (160, 200).
 wait_for 30 "menu" more_than 40 160 200 83 24 $blue
 shot menu
@@ -85,9 +80,19 @@ wait_for 10 "library" more_than 100000 0 0 785 470 $yellow
 shot play
 echo "walk: a game at \"Schwer\""
 
+# A search computer's terminal, opened by Ctrl, is switched off with "Aus".
+terminal_open() { more_than 50000 24 36 740 300 $terminal 4; }
+switch_off_terminal() {
+  shot terminal
+  click 157 460   # "Aus"
+  wait_for 5 "terminal switched off" at_most 1000 24 36 740 300 $terminal 4
+  echo "walk: Ctrl switched on a search computer; switched it off"
+}
+
 # Up the library with the arrow keys, Ctrl now and then, until Pello
 # stands at a shelf (the game's caption says "Kontakt"); then along the
-# library the other way.
+# library the other way. At a search computer alone Pello turns; at a shelf
+# beside one the terminal may open too, and is switched off.
 before=$(region 0 0 785 470)
 touched=""
 for direction in Up Left Right Down; do
@@ -95,8 +100,13 @@ for direction in Up Left Right Down; do
     xdotool key --window "$win" shift+$direction
     sleep 0.25
     xdotool key --window "$win" ctrl
-    sleep 0.05
-    [ "$(caption)" = "Kontakt" ] && { touched=$direction; break 2; }
+    sleep 0.1
+    if [ "$(caption)" = "Kontakt" ]; then
+      for _ in $(seq 5); do terminal_open && { switch_off_terminal; break; }; sleep 0.1; done
+      touched=$direction
+      break 2
+    fi
+    terminal_open && { switch_off_terminal; continue 2; }
   done
 done
 xdotool key --window "$win" space
@@ -126,9 +136,7 @@ shot new-game
 echo "walk: the door back to the menu with \"Neues Spiel\""
 
 click 180 256   # "Ende"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end on \"Ende\""
-set +e; wait "$game"; rc=$?; set -e
-game=""
-[ "$rc" -eq 0 ] || fail "the game ended with code $rc"
+wait_for_game_exit 100
+[ "$game_rc" = running ] && fail "the game did not end on \"Ende\""
+[ "$game_rc" -eq 0 ] || fail "the game ended with code $game_rc"
 echo "walk: \"Ende\" ended the game with code 0 (scale $scale)"

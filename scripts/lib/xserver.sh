@@ -24,3 +24,22 @@ start_xserver() {
   done
   return 1
 }
+
+# stop_game_and_xserver: for the EXIT trap; ends the game ($game, when set)
+# and our X server.
+stop_game_and_xserver() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+  [ -n "${XSERVER_PID:-}" ] && kill "$XSERVER_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+
+# wait_for_game_exit TENTHS: waits up to TENTHS tenths of a second for the game
+# ($game) to end and sets game_rc to its exit code, or to "running" if it has
+# not ended. (Not for $(...): only this shell can wait for its game.)
+wait_for_game_exit() {
+  local tenths=$1
+  for _ in $(seq "$tenths"); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game" 2>/dev/null; then game_rc=running; return; fi
+  game_rc=0; wait "$game" || game_rc=$?
+  game=""
+}
