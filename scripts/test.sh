@@ -11,6 +11,8 @@ cd "$root"
 bash scripts/install-deps.sh
 
 jobs=$(nproc)
+# Each stage says when it starts, so a slow stage shows in the log.
+stage() { echo "== $1 (at $((SECONDS / 60)) min $((SECONDS % 60)) s) =="; }
 run_suite() {  # build dir, extra cmake flags...
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
@@ -18,7 +20,7 @@ run_suite() {  # build dir, extra cmake flags...
   (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 }
 
-echo "== tests =="
+stage "tests"
 run_suite build -DFOLIANTO_SANITIZE=OFF
 
 # Under the sanitizers every start of a test program is slow, so the suite
@@ -38,25 +40,26 @@ run_sharded() {  # build dir
   return $failed
 }
 
-echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer =="
+stage "tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFOLIANTO_SANITIZE=ON \
   -DFOLIANTO_BENCHMARKS=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs" --target folianto_tests folianto
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_sharded build-sanitize
 
-echo "== soak: three hours of play by the autoplayer =="
+stage "soak: three hours of play by the autoplayer"
 build/tools/autoplay/folianto_autoplay --hours 3
 
-echo "== smoke test in a real window =="
+stage "smoke test in a real window"
 bash scripts/smoke.sh build
 
-echo "== a walk through the game in a real window, and on a screen of twice the pixel density =="
+stage "a walk through the game in a real window, and on a screen of twice the pixel density"
 bash scripts/walk.sh build 1
 bash scripts/walk.sh build 2
 
-echo "== Debian package, unpacked and started =="
+stage "Debian package, unpacked and started"
 bash scripts/package-test.sh build
 
-echo "== fuzzing pictures and sound headers =="
+stage "fuzzing pictures and sound headers"
 bash scripts/fuzz.sh build 30
+stage "all passed"
