@@ -41,8 +41,10 @@ run_sharded() {  # build dir
 }
 
 stage "tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+# -O1 with line tables only: a third quicker to build than -O2 -g, and the
+# sanitizers' reports still name file and line; asserts stay on here.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFOLIANTO_SANITIZE=ON \
-  -DFOLIANTO_BENCHMARKS=OFF >/dev/null
+  -DFOLIANTO_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" >/dev/null
 cmake --build build-sanitize -j "$jobs" --target folianto_tests folianto
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_sharded build-sanitize
