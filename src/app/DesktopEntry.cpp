@@ -1,40 +1,25 @@
 #include "app/DesktopEntry.h"
 
-#include <xcb/xcb.h>
-
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
+
+#include "platform/X11Atoms.h"
 
 namespace folianto {
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;  // none: not on X11, nothing to ask
-}
-
 // Asks the taskbar and pager to leave out a window that is not mapped yet;
 // Qt keeps states it did not set itself when it maps the window.
 void skipTaskbarAndPager(QWidget& window) {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = applicationX11Connection();
     if (!connection) return;
     const auto id = xcb_window_t(window.winId());
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t state = x11Atom(connection, "_NET_WM_STATE");
     std::vector<xcb_atom_t> states;
     xcb_get_property_reply_t* old =
         xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr);
@@ -44,7 +29,7 @@ void skipTaskbarAndPager(QWidget& window) {
     }
     std::free(old);
     for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t a = atom(connection, name);
+        const xcb_atom_t a = x11Atom(connection, name);
         if (std::find(states.begin(), states.end(), a) == states.end()) states.push_back(a);
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
@@ -67,7 +52,7 @@ public:
 
 private:
     void set() {
-        xcb_connection_t* connection = x11Connection();
+        xcb_connection_t* connection = applicationX11Connection();
         if (!connection || !window_.isVisible()) return;
         const auto ownerId = xcb_window_t(owner_.winId());
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window_.winId()),

@@ -90,7 +90,6 @@ void Form1::buildLayout() {
     ui_->setupUi(this);
     applyLayoutLooks(this);
     keepKeysForTheGame();
-    setFixedSize(785, 549);
 
     platform_.boundary.setNotice([this](const QString& message) { ctx_.showError(message); });
     // The display counter hides the real pointer over the program's windows.

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <set>
 
+#include "game/Hero.h"
 #include "state/GameContext.h"
 #include "ui_Form1.h"
 
@@ -52,7 +53,7 @@ std::optional<QString> controlsDisagree(const GameContext& ctx) {
 }
 
 std::optional<QString> figureOutside(const GameState& s) {
-    if (!inside(s.heroX, 0, 1950) || !inside(s.heroY, 0, 1850))
+    if (!inside(s.heroX, 0, Hero::kMaxX) || !inside(s.heroY, 0, Hero::kMaxY))
         return QStringLiteral("hero at %1,%2").arg(s.heroX).arg(s.heroY);
     for (int w = 1; w <= 2; ++w)
         if (!inside(s.wormX[w], -5, 2005) || !inside(s.wormY[w], -5, 2005))
