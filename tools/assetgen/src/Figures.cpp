@@ -155,6 +155,23 @@ void drawHead(QPainter &p, View view, const Look &look, double stroke)
     }
 }
 
+// The two pages of an open book, bowed down to the spine at `spineX`: each
+// reaches `reach` to its side, its outer edge from `edgeTop` to `edgeBottom`.
+void openPages(QPainter &p, double spineX, double reach, double edgeTop, double edgeBottom, const QColor &page,
+               double outline, const QColor &ink)
+{
+    for (const double side : {-1.0, 1.0}) {
+        const double edge = spineX + side * reach, middle = spineX + side * reach / 2;
+        QPainterPath leaf;
+        leaf.moveTo(spineX, edgeTop + 2);
+        leaf.quadTo(middle, edgeTop - 3, edge, edgeTop);
+        leaf.lineTo(edge, edgeBottom);
+        leaf.quadTo(middle, edgeBottom - 3, spineX, edgeBottom + 2);
+        leaf.closeSubpath();
+        shape(p, leaf, page, outline, ink);
+    }
+}
+
 } // namespace
 
 Look pelloLook() { return {QColor(225, 70, 25), QColor(215, 40, 170), QColor(45, 85, 210)}; }
@@ -569,20 +586,7 @@ void drawOpenBook(QPainter &p)
     prepare(p);
     const QColor ink(60, 10, 15), page(252, 244, 222);
     shape(p, roundRect(2, 20, 50, 40, 3), QColor(200, 28, 38), 1.3, ink);
-    QPainterPath left;
-    left.moveTo(27, 24);
-    left.quadTo(16, 19, 5, 22);
-    left.lineTo(5, 56);
-    left.quadTo(16, 53, 27, 58);
-    left.closeSubpath();
-    QPainterPath right;
-    right.moveTo(27, 24);
-    right.quadTo(38, 19, 49, 22);
-    right.lineTo(49, 56);
-    right.quadTo(38, 53, 27, 58);
-    right.closeSubpath();
-    shape(p, left, page, 1.0, ink);
-    shape(p, right, page, 1.0, ink);
+    openPages(p, 27, 22, 22, 56, page, 1.0, ink);
     p.setPen(inkPen(0.9, QColor(120, 120, 150)));
     for (int i = 0; i < 6; ++i) {
         const double y = 29 + i * 4.3;
@@ -682,20 +686,7 @@ void drawIcon(QPainter &p)
     p.restore();
     // the open red book, held up wide
     shape(p, roundRect(5, 34, 54, 24, 3), QColor(210, 25, 35), 1.6, ink);
-    QPainterPath left;
-    left.moveTo(32, 37);
-    left.quadTo(20, 32, 8, 35);
-    left.lineTo(8, 54);
-    left.quadTo(20, 51, 32, 56);
-    left.closeSubpath();
-    QPainterPath right;
-    right.moveTo(32, 37);
-    right.quadTo(44, 32, 56, 35);
-    right.lineTo(56, 54);
-    right.quadTo(44, 51, 32, 56);
-    right.closeSubpath();
-    shape(p, left, page, 1.2, ink);
-    shape(p, right, page, 1.2, ink);
+    openPages(p, 32, 24, 35, 54, page, 1.2, ink);
     p.setPen(inkPen(1.1, QColor(120, 120, 160)));
     for (int i = 0; i < 4; ++i) {
         const double y = 40 + i * 3.6;
