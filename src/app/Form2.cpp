@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
+#include "platform/DisplayScale.h"
 #include "platform/Platform.h"
 #include "platform/X11Atoms.h"
 #include "ui_Form2.h"
@@ -51,7 +53,12 @@ void Form2::focusGameArea() {
 
 void Form2::centreGameArea() {
     if (!gameArea_) return;
-    gameArea_->move((width() - gameArea_->width()) / 2, (height() - gameArea_->height()) / 2);
+    // Measured before rounding, so the margins differ by less than a pixel
+    // of the game at any scale (while the native window has its new size
+    // already: a resize by the program reaches it later).
+    QSizeF room(size());
+    if (windowHandle() && exactSize(*windowHandle()).toSize() == size()) room = exactSize(*windowHandle());
+    gameArea_->move(qRound((room.width() - gameArea_->width()) / 2), qRound((room.height() - gameArea_->height()) / 2));
     // Where the game area lies on the screen, in the screen's own pixels, for
     // the tests of the real window (and developers) to find it.
     const QRectF onScreen(QPointF(gameArea_->pos()) * devicePixelRatioF(),

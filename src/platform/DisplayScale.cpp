@@ -1,7 +1,9 @@
 #include "platform/DisplayScale.h"
 
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <qpa/qplatformwindow.h>
 
 // Qt scales every window by a global factor when it is asked to through
 // QT_SCALE_FACTOR at start; the same factor, set here, follows the screen the
@@ -26,6 +28,12 @@ double fillScreen(QScreen& screen, QSize content) {
     const double scale = fittingScale(screen.geometry().size(), content);
     setDrawingScale(scale);
     return scale;
+}
+
+QSizeF exactSize(const QWindow& window) {
+    const QPlatformWindow* native = window.handle();
+    if (!native) return QSizeF(window.size());
+    return QSizeF(native->geometry().size()) / window.devicePixelRatio();
 }
 
 }  // namespace folianto

@@ -1,7 +1,9 @@
 #pragma once
 #include <QSize>
+#include <QSizeF>
 
 class QScreen;
+class QWindow;
 
 namespace folianto {
 
@@ -21,5 +23,9 @@ void setDrawingScale(double scale);
 
 // Sets the drawing scale at which `content` fills `screen`, and returns it.
 double fillScreen(QScreen& screen, QSize content);
+
+// The size of `window` in the program's pixels before Qt rounds it to whole
+// ones (at a fractional scale a screen is rarely a whole number of them).
+QSizeF exactSize(const QWindow& window);
 
 }  // namespace folianto

@@ -21,6 +21,14 @@
 using namespace folianto;
 using folianto::test::HeadlessSession;
 
+namespace {
+// Equal margins on opposite sides, to a pixel.
+void expectInTheMiddle(const QRect& inner, const QRect& outer) {
+    EXPECT_LE(std::abs((inner.left() - outer.left()) - (outer.right() - inner.right())), 1);
+    EXPECT_LE(std::abs((inner.top() - outer.top()) - (outer.bottom() - inner.bottom())), 1);
+}
+}  // namespace
+
 // One window, the backdrop, fills the screen and holds the game area in its
 // middle: nothing is left to a window manager to stack or centre.
 TEST(Windows, TheBackdropFillsTheScreenAndHoldsTheGameAreaInItsMiddle) {
@@ -41,7 +49,7 @@ TEST(Windows, TheBackdropFillsTheScreenAndHoldsTheGameAreaInItsMiddle) {
     EXPECT_EQ(windowCaption(backdrop), "Form2");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(backdrop.geometry(), screen);
-    EXPECT_EQ(game.geometry().center(), backdrop.rect().center());
+    expectInTheMiddle(game.geometry(), backdrop.rect());
     EXPECT_TRUE(game.isVisible());
     EXPECT_TRUE(game.hasFocus()) << "the keys go to the game";
 }
@@ -51,10 +59,10 @@ TEST(Windows, TheBackdropFillsTheScreenAndHoldsTheGameAreaInItsMiddle) {
 TEST(Windows, TheGameAreaStaysInTheMiddleWhenTheScreenChanges) {
     HeadlessSession s;
     for (const QSize screen : {QSize(1920, 1080), QSize(785, 549), QSize(700, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
         s.backdrop.resize(screen);
-        EXPECT_EQ(s.game.geometry(), QRect(QPoint((screen.width() - 785) / 2, (screen.height() - 549) / 2),
-                                           QSize(785, 549)))
-            << screen.width() << " x " << screen.height();
+        EXPECT_EQ(s.game.size(), QSize(785, 549));
+        expectInTheMiddle(s.game.geometry(), s.backdrop.rect());
     }
 }
 
