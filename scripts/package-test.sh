@@ -29,10 +29,13 @@ done
 [ -x "$scratch/usr/bin/folianto" ] || fail "the launcher is not executable"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in fonts-liberation2 fonts-dejavu-core libsdl2-mixer-2.0-0 libqt6widgets6 libc6; do
-  grep -q "\b$d\b" <<<"$depends" || fail "the package does not depend on $d: $depends"
+for d in fonts-liberation2 fonts-dejavu-core libsdl2-mixer-2.0-0 libqt6widgets6 libc6 "qt6-base-abi (= $(dpkg-query -W -f='${Version}' libqt6core6 | cut -d+ -f1))"; do
+  grep -qF "$d" <<<"$depends" || fail "the package does not depend on $d: $depends"
 done
 echo "package: depends on $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qw qt6-wayland <<<"$recommends" || fail "the package does not recommend qt6-wayland: $recommends"
+echo "package: recommends $recommends"
 
 desktop-file-validate "$scratch/usr/share/applications/$id.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$scratch/usr/share/metainfo/$id.metainfo.xml" || fail "the AppStream description is not valid"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Folianto, and runs every test: the whole
 # suite, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# a soak of a few hours of play by the autoplayer on a virtual clock, a smoke
-# test of the real game in an X server, a walk through its screens there (also
-# at twice the pixel density), the Debian package unpacked and started, and a
-# short fuzzing run.
+# a soak of a few hours of play by the autoplayer on a virtual clock, smoke
+# tests of the real game in an X server (with and without a window manager)
+# and in a Wayland compositor, a walk through its screens in the X server (as
+# large as the screen allows, and at its own size), the Debian package
+# unpacked and started, and a short fuzzing run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -52,12 +53,14 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 stage "soak: three hours of play by the autoplayer"
 build/tools/autoplay/folianto_autoplay --hours 3
 
-stage "smoke test in a real window"
+stage "smoke tests in a real window: X11 without and with a window manager, Wayland"
 bash scripts/smoke.sh build
+bash scripts/smoke.sh build --window-manager openbox
+bash scripts/smoke-wayland.sh build
 
-stage "a walk through the game in a real window, and on a screen of twice the pixel density"
+stage "a walk through the game in a real window, as large as the screen allows and at its own size"
+bash scripts/walk.sh build fit
 bash scripts/walk.sh build 1
-bash scripts/walk.sh build 2
 
 stage "Debian package, unpacked and started"
 bash scripts/package-test.sh build

@@ -21,6 +21,9 @@ HeadlessSession::HeadlessSession(const QString& workingFolder) {
     platform.exitProgram = [this](int code) { exitCode = code; };
     backdrop.holdGameArea(game);
     backdrop.showFullScreenOn(QGuiApplication::primaryScreen());
+    // Active from the start, as the player's window is, also on a compositor
+    // that activates nothing by itself (one with no keyboard or mouse).
+    QApplication::setActiveWindow(&backdrop);
     QCoreApplication::processEvents();
 }
 
