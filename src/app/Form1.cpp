@@ -207,8 +207,14 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
+    // The surface is opaque throughout (the library, or black), so it is
+    // drawn as an opaque picture, without a copy: scaled onto the screen, that
+    // is more than twice as quick as blending it.
+    const QImage& surface = surface_.image();
+    const QImage opaque(surface.constBits(), surface.width(), surface.height(), surface.bytesPerLine(),
+                        QImage::Format_RGB32);
     QPainter p(this);
-    p.drawImage(event->rect(), surface_.image(), event->rect());
+    p.drawImage(event->rect(), opaque, event->rect());
 }
 
 bool Form1::event(QEvent* event) {
