@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 
 #include "platform/DisplayScale.h"
 #include "platform/Platform.h"
@@ -53,11 +52,10 @@ void Form2::focusGameArea() {
 
 void Form2::centreGameArea() {
     if (!gameArea_) return;
-    // Measured before rounding, so the margins differ by less than a pixel
-    // of the game at any scale (while the native window has its new size
-    // already: a resize by the program reaches it later).
+    // Full screen, the room is measured before rounding, so the margins
+    // differ by less than a pixel of the game at any scale.
     QSizeF room(size());
-    if (windowHandle() && exactSize(*windowHandle()).toSize() == size()) room = exactSize(*windowHandle());
+    if (isFullScreen() && screen() && exactSize(*screen()).toSize() == size()) room = exactSize(*screen());
     gameArea_->move(qRound((room.width() - gameArea_->width()) / 2), qRound((room.height() - gameArea_->height()) / 2));
     // Where the game area lies on the screen, in the screen's own pixels, for
     // the tests of the real window (and developers) to find it.
@@ -73,6 +71,11 @@ void Form2::centreGameArea() {
 
 void Form2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    centreGameArea();
+}
+
+void Form2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
     centreGameArea();
 }
 

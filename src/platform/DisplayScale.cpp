@@ -1,9 +1,8 @@
 #include "platform/DisplayScale.h"
 
 #include <QScreen>
-#include <QWindow>
 #include <algorithm>
-#include <qpa/qplatformwindow.h>
+#include <qpa/qplatformscreen.h>
 
 // Qt scales every window by a global factor when it is asked to through
 // QT_SCALE_FACTOR at start; the same factor, set here, follows the screen the
@@ -30,10 +29,10 @@ double fillScreen(QScreen& screen, QSize content) {
     return scale;
 }
 
-QSizeF exactSize(const QWindow& window) {
-    const QPlatformWindow* native = window.handle();
-    if (!native) return QSizeF(window.size());
-    return QSizeF(native->geometry().size()) / window.devicePixelRatio();
+QSizeF exactSize(const QScreen& screen) {
+    const QPlatformScreen* native = screen.handle();
+    if (!native) return QSizeF(screen.size());
+    return QSizeF(native->geometry().size()) / screen.devicePixelRatio();
 }
 
 }  // namespace folianto

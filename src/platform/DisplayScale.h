@@ -3,7 +3,6 @@
 #include <QSizeF>
 
 class QScreen;
-class QWindow;
 
 namespace folianto {
 
@@ -24,8 +23,8 @@ void setDrawingScale(double scale);
 // Sets the drawing scale at which `content` fills `screen`, and returns it.
 double fillScreen(QScreen& screen, QSize content);
 
-// The size of `window` in the program's pixels before Qt rounds it to whole
+// The size of `screen` in the program's pixels before Qt rounds it to whole
 // ones (at a fractional scale a screen is rarely a whole number of them).
-QSizeF exactSize(const QWindow& window);
+QSizeF exactSize(const QScreen& screen);
 
 }  // namespace folianto
