@@ -20,12 +20,24 @@ trap 'rm -rf "$scratch"' EXIT
 dpkg -x "$deb" "$scratch"
 
 fail() { echo "package: $*"; exit 1; }
-for f in usr/bin/folianto usr/lib/folianto/folianto usr/lib/folianto/leer.bmp usr/lib/folianto/ani1.bmp \
-         usr/lib/folianto/buch499.bmp usr/lib/folianto/pelloton.wav \
+for f in usr/bin/folianto usr/lib/folianto/folianto \
          usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
          usr/share/icons/hicolor/48x48/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png; do
   [ -e "$scratch/$f" ] || fail "the package lacks /$f"
 done
+# Every picture and sound of the run folder, the same to the byte, and
+# nothing else beside the game.
+data="$scratch/usr/lib/folianto"
+files=0
+for f in "$build"/run/*.bmp "$build"/run/*.wav; do
+  name=$(basename "$f")
+  [ -e "$data/$name" ] || fail "the package lacks /usr/lib/folianto/$name"
+  cmp -s "$f" "$data/$name" || fail "the package's /usr/lib/folianto/$name differs from the build's"
+  files=$((files + 1))
+done
+extra=$(cd "$data" && ls | grep -vxF -f <(cd "$build/run" && ls) || true)
+[ -z "$extra" ] || fail "the package's data folder holds files the build does not make: $extra"
+echo "package: its $files pictures and sounds are the build's, byte for byte"
 [ -x "$scratch/usr/bin/folianto" ] || fail "the launcher is not executable"
 
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -120,6 +120,27 @@ TEST(Pictures, AMissingOrBrokenFileIsAFaultNamingIt) {
     setWorkingFolder({});
 }
 
+// Whoever started the game learns on standard error which picture failed,
+// once for each file however often the game tries it.
+TEST(Pictures, AFailedPictureIsToldOnStandardErrorOnce) {
+    QTemporaryDir dir;
+    setWorkingFolder(dir.path());
+    QFile broken(dir.filePath("kaputt-einmal.bmp"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THROW(readPicture("fehlt-einmal.bmp"), LoadFault);
+        EXPECT_THROW(readPicture("kaputt-einmal.bmp"), LoadFault);
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    setWorkingFolder({});
+    EXPECT_EQ(told,
+              "Folianto: picture missing: fehlt-einmal.bmp\n"
+              "Folianto: picture unreadable: kaputt-einmal.bmp\n");
+}
+
 TEST(Sound, WavLengthComesFromItsHeader) {
     QTemporaryDir dir;
     writeWav(dir.filePath("a.wav"), 22050, 22050 / 2);
