@@ -24,38 +24,61 @@ constexpr quint32 kLanes = 0x00FF00FFu;
 // and half of 256 more for rounding).
 constexpr int kValuesPerLane = 256;
 
+// Rows added to the column sums in one pass.
+constexpr int kRowsAtOnce = 4;
+
 struct ColumnSums {
+    std::size_t n;  // sampled columns
     std::vector<quint32> redBlue, alphaGreen;
-    explicit ColumnSums(std::size_t n) : redBlue(n), alphaGreen(n) {}
-    // Adds a row's sampled pixels; the first row of a batch replaces the sums.
-    void add(const quint32* line, const std::vector<int>& xs, bool contiguous, bool first) {
-        if (contiguous) {  // every column: a straight run the compiler can vectorise
-            const quint32* run = line + xs.front();
-            if (first)
-                addRun<true>(run);
-            else
-                addRun<false>(run);
-            return;
+    explicit ColumnSums(std::size_t columns) : n(columns), redBlue(columns), alphaGreen(columns) {}
+
+    // Adds the sampled pixels of `count` rows (1 to kRowsAtOnce); the first
+    // rows of a batch replace the sums.
+    void add(const quint32* const* lines, int count, const std::vector<int>& xs, bool contiguous, bool first) {
+        if (contiguous) {  // every column: straight runs the compiler can vectorise
+            const int x = xs.front();
+            const auto run = [&](int k) { return k < count ? lines[k] + x : nullptr; };
+            switch (count * 2 + (first ? 1 : 0)) {
+            case 2: return addRuns<1, false>(run(0), run(1), run(2), run(3));
+            case 3: return addRuns<1, true>(run(0), run(1), run(2), run(3));
+            case 4: return addRuns<2, false>(run(0), run(1), run(2), run(3));
+            case 5: return addRuns<2, true>(run(0), run(1), run(2), run(3));
+            case 6: return addRuns<3, false>(run(0), run(1), run(2), run(3));
+            case 7: return addRuns<3, true>(run(0), run(1), run(2), run(3));
+            case 8: return addRuns<4, false>(run(0), run(1), run(2), run(3));
+            default: return addRuns<4, true>(run(0), run(1), run(2), run(3));
+            }
         }
-        const std::size_t n = xs.size();
         quint32* __restrict rb = redBlue.data();
         quint32* __restrict ag = alphaGreen.data();
-        for (std::size_t j = 0; j < n; ++j) {
-            const quint32 p = line[xs[j]];
-            rb[j] = (first ? 0 : rb[j]) + (p & kLanes);
-            ag[j] = (first ? 0 : ag[j]) + ((p >> 8) & kLanes);
+        for (int k = 0; k < count; ++k, first = false) {
+            for (std::size_t j = 0; j < n; ++j) {
+                const quint32 p = lines[k][xs[j]];
+                rb[j] = (first ? 0 : rb[j]) + (p & kLanes);
+                ag[j] = (first ? 0 : ag[j]) + ((p >> 8) & kLanes);
+            }
         }
     }
 
 private:
-    template <bool first>
-    void addRun(const quint32* __restrict run) {
-        const std::size_t n = redBlue.size();
+    // Rows past the K-th are not read.
+    template <int K, bool first>
+    void addRuns(const quint32* __restrict r0, const quint32* __restrict r1, const quint32* __restrict r2,
+                 const quint32* __restrict r3) {
         quint32* __restrict rb = redBlue.data();
         quint32* __restrict ag = alphaGreen.data();
         for (std::size_t j = 0; j < n; ++j) {
-            rb[j] = (first ? 0 : rb[j]) + (run[j] & kLanes);
-            ag[j] = (first ? 0 : ag[j]) + ((run[j] >> 8) & kLanes);
+            quint32 redsBlues = first ? 0 : rb[j], alphasGreens = first ? 0 : ag[j];
+            const auto take = [&](quint32 p) {
+                redsBlues += p & kLanes;
+                alphasGreens += (p >> 8) & kLanes;
+            };
+            take(r0[j]);
+            if constexpr (K > 1) take(r1[j]);
+            if constexpr (K > 2) take(r2[j]);
+            if constexpr (K > 3) take(r3[j]);
+            rb[j] = redsBlues;
+            ag[j] = alphasGreens;
         }
     }
 };
@@ -78,6 +101,21 @@ void packedMeans(quint32* __restrict out, const quint32* __restrict redBlue, con
         };
         out[c] = mean(alphaGreen[c] >> 16) << 24 | mean(redBlue[c] >> 16) << 16 | mean(alphaGreen[c] & 0xffffu) << 8 |
                  mean(redBlue[c] & 0xffffu);
+    }
+}
+
+// The packed sums of each target column: those of its sampled columns added
+// up. A target column has but a few; vector instructions would spend more
+// on getting ready than they save, so the compiler is kept from them here.
+[[gnu::optimize("no-tree-vectorize")]] void columnTotals(quint32* __restrict redBlue, quint32* __restrict alphaGreen,
+                                                         const ColumnSums& sums,
+                                                         const std::vector<std::size_t>& columnStart) {
+    for (std::size_t c = 0; c + 1 < columnStart.size(); ++c) {
+        quint32 rb = 0, ag = 0;
+        for (std::size_t j = columnStart[c]; j < columnStart[c + 1]; ++j)
+            rb += sums.redBlue[j], ag += sums.alphaGreen[j];
+        redBlue[c] = rb;
+        alphaGreen[c] = ag;
     }
 }
 }  // namespace
@@ -110,6 +148,7 @@ void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect
     if (widest == 0) return;
     const std::size_t columns = std::size_t(shown.width());
     const auto widthOf = [&](std::size_t c) { return columnStart[c + 1] - columnStart[c]; };
+    const bool packed = widest <= std::size_t(kValuesPerLane);
     ColumnSums sums(xs.size());
     const bool contiguous = xs.back() - xs.front() + 1 == int(xs.size());
 
@@ -119,7 +158,6 @@ void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect
     // each target pixel's sums stay packed to the end. Otherwise (a target
     // column wider than a lane holds, or many rows) the batches are added
     // up channel by channel.
-    const bool packed = widest <= std::size_t(kValuesPerLane);
     const int rowsPerBatch = packed ? kValuesPerLane / int(widest) : kValuesPerLane;
     std::vector<quint32> redBlue(columns), alphaGreen(columns);  // packed, per target column
     std::vector<float> half(columns), inverse(columns);
@@ -136,8 +174,14 @@ void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect
         bool single = true;  // all the rows in one batch
         for (int y = rows.first; y < rows.last;) {
             int batch = 0;
-            for (; batch < rowsPerBatch && y < rows.last; ++batch, y += stepY)
-                sums.add(reinterpret_cast<const quint32*>(from.constScanLine(y)), xs, contiguous, batch == 0);
+            while (batch < rowsPerBatch && y < rows.last) {
+                const quint32* lines[kRowsAtOnce];
+                int count = 0;
+                for (; count < kRowsAtOnce && batch + count < rowsPerBatch && y < rows.last; ++count, y += stepY)
+                    lines[count] = reinterpret_cast<const quint32*>(from.constScanLine(y));
+                sums.add(lines, count, xs, contiguous, batch == 0);
+                batch += count;
+            }
             rowCount += quint32(batch);
             if (single && y >= rows.last && packed) break;  // the sums are all there is
             for (std::size_t c = 0; c < columns; ++c) {
@@ -156,13 +200,7 @@ void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect
         auto* out = reinterpret_cast<quint32*>(to.scanLine(ty)) + shown.left();
 
         if (single) {
-            for (std::size_t c = 0; c < columns; ++c) {
-                quint32 rb = 0, ag = 0;
-                for (std::size_t j = columnStart[c]; j < columnStart[c + 1]; ++j)
-                    rb += sums.redBlue[j], ag += sums.alphaGreen[j];
-                redBlue[c] = rb;
-                alphaGreen[c] = ag;
-            }
+            columnTotals(redBlue.data(), alphaGreen.data(), sums, columnStart);
             if (rowCount != packedRows) {
                 packedRows = rowCount;
                 for (std::size_t c = 0; c < columns; ++c) {
