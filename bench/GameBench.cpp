@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/Form1.h"
 #include "game/AdversaryRules.h"
 #include "game/Setup.h"
@@ -380,6 +382,9 @@ GAME_BENCHMARK(AdversaryTick);
 // Keeps the median CPU time of every benchmark (or of its only run) for the summary.
 class Collector : public benchmark::ConsoleReporter {
 public:
+    // In colour only on a terminal.
+    Collector() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     std::map<std::string, double> times;  // microseconds
 
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -422,25 +427,43 @@ int main(int argc, char** argv) {
     Collector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const Budget budgets[] = {{"RefreshTick", "RefreshFloor", 1.5},       {"CycleTick", "CycleFloor", 3.0},
-                              {"CycleTickAllMissing", "CycleFloor", 3.0}, {"WorldRepaint", "RepaintFloor", 2.0},
-                              {"NewGameSetup", "WorldFloor", 5.0},        {"SearchMap", "SearchMapFloor", 4.0},
-                              {"AdversaryTick", "AdversaryFloor", 20.0}};
+    // The screen refresh, the cycle tick and the setup keep the limits they
+    // were given against plain floors (a copy of the view, a read of the
+    // world, both worlds written); their floors now move the memory their
+    // work moves, and they stay well within. The search map is arithmetic on
+    // 155,000 map pixels against a floor that only reads 5.3 MB, so its ratio
+    // moves with how busy the machine's memory is (2.5x to 3.8x measured);
+    // 5x keeps it from failing on an idle machine, and still catches the
+    // search map as it was before its sums were kept packed (some 8x).
+    const Budget budgets[] = {
+        {"RefreshTick", "RefreshFloor", 1.5},    {"CycleTick", "CycleFloor", 3.0},
+        {"CycleTickAllMissing", "CycleFloor", 3.0}, {"WorldRepaint", "RepaintFloor", 1.5},
+        {"NewGameSetup", "WorldFloor", 5.0},     {"SearchMap", "SearchMapFloor", 5.0},
+        {"AdversaryTick", "AdversaryFloor", 4.0},
+    };
     bool failed = false;
     std::printf("\n%-20s %12s  %-15s %12s  %7s  %7s  %s\n", "work", "median us", "floor", "median us", "ratio",
                 "budget", "verdict");
+    const auto time = [&](const char* name) {
+        const auto found = reporter.times.find(name);
+        return found == reporter.times.end() ? -1.0 : found->second;
+    };
     for (const Budget& b : budgets) {
-        const auto work = reporter.times.find(b.work), floor = reporter.times.find(b.floor);
-        if (work == reporter.times.end() || floor == reporter.times.end() || floor->second <= 0) {
-            std::printf("%-20s %12s  %-15s %12s  %7s  %6.1fx  MISSING\n", b.work, "-", b.floor, "-", "-", b.limit);
+        const double work = time(b.work), floor = time(b.floor);
+        if (work < 0 || floor <= 0) {
+            char workText[32] = "-", floorText[32] = "-";
+            if (work >= 0) std::snprintf(workText, sizeof workText, "%.1f", work);
+            if (floor > 0) std::snprintf(floorText, sizeof floorText, "%.1f", floor);
+            std::printf("%-20s %12s  %-15s %12s  %7s  %6.1fx  MISSING\n", b.work, workText, b.floor, floorText, "-",
+                        b.limit);
             failed = true;
             continue;
         }
-        const double ratio = work->second / floor->second;
+        const double ratio = work / floor;
         const bool met = ratio <= b.limit;
         failed = failed || !met;
-        std::printf("%-20s %12.1f  %-15s %12.1f  %6.2fx  %6.1fx  %s\n", b.work, work->second, b.floor, floor->second,
-                    ratio, b.limit, met ? "met" : "MISSED");
+        std::printf("%-20s %12.1f  %-15s %12.1f  %6.2fx  %6.1fx  %s\n", b.work, work, b.floor, floor, ratio, b.limit,
+                    met ? "met" : "MISSED");
     }
     std::printf("%s\n", failed ? "budgets: FAILED" : "budgets: all met");
     game = nullptr;
