@@ -24,6 +24,9 @@ run_suite() {  # build dir, extra cmake flags...
 stage "tests"
 run_suite build -DFOLIANTO_SANITIZE=OFF
 
+stage "speed budgets: the busiest work against floors of the same memory traffic"
+bash bench/budgets.sh build
+
 # Under the sanitizers every start of a test program is slow, so the suite
 # runs in one program a core, each taking its share of the tests.
 run_sharded() {  # build dir
