@@ -103,13 +103,19 @@ TEST(WorkingFolder, ExactNamesFirstThenAnyLetterCase) {
     setWorkingFolder({});
 }
 
+namespace {
+// A file of the working folder that is no picture.
+void writeNoPicture(const QTemporaryDir& dir, const QString& name) {
+    QFile broken(dir.filePath(name));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+}
+}  // namespace
+
 TEST(Pictures, AMissingOrBrokenFileIsAFaultNamingIt) {
     QTemporaryDir dir;
     setWorkingFolder(dir.path());
-    QFile broken(dir.filePath("kaputt.bmp"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("not a picture");
-    broken.close();
+    writeNoPicture(dir, "kaputt.bmp");
     try {
         readPicture("fehlt.bmp");
         FAIL();
@@ -125,10 +131,7 @@ TEST(Pictures, AMissingOrBrokenFileIsAFaultNamingIt) {
 TEST(Pictures, AFailedPictureIsToldOnStandardErrorOnce) {
     QTemporaryDir dir;
     setWorkingFolder(dir.path());
-    QFile broken(dir.filePath("kaputt-einmal.bmp"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("not a picture");
-    broken.close();
+    writeNoPicture(dir, "kaputt-einmal.bmp");
     testing::internal::CaptureStderr();
     for (int i = 0; i < 3; ++i) {
         EXPECT_THROW(readPicture("fehlt-einmal.bmp"), LoadFault);
