@@ -54,12 +54,12 @@ stage "soak: three hours of play by the autoplayer, twice, and twenty minutes un
 # The first run replays the same play every time; the second draws a fresh
 # seed and prints it, so that a failure it finds can be replayed. Each must
 # keep every rule, reach the floors of play and keep its memory flat.
-timeout 300 build/tools/autoplay/folianto_autoplay --hours 3 --seed 1
+timeout 300 build/tools/autoplay/folianto_autoplay --hours 3 --seed 33
 timeout 300 build/tools/autoplay/folianto_autoplay --hours 3
 # Too short for the floors, and its memory is the sanitizers'; its rules and
 # the sanitizers' reports still fail it.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  timeout 600 build-sanitize/tools/autoplay/folianto_autoplay --hours 0.33 --seed 1 --no-floors
+  timeout 600 build-sanitize/tools/autoplay/folianto_autoplay --hours 0.33 --seed 33 --no-floors
 
 stage "smoke tests in a real window: X11 without and with a window manager, Wayland"
 bash scripts/smoke.sh build

@@ -27,10 +27,10 @@ using namespace folianto;
 
 namespace {
 
-// What a healthy run gives an hour varies with the seed (ten seeds, three
-// hours each): 7 to 13 games begun, 2 to 5.7 won, 188 to 217 books found
-// and 95 to 146 taken back by the rat. The floors lie at about half the
-// least of these: far above what a game gives in which no game begins, Ctrl
+// What a healthy run gives an hour varies with the seed (thirty seeds, three
+// hours each): 7 to 17 games begun, 2 to 9.7 won, 176 to 217 books found and
+// 44 to 146 taken back by the rat. The floors lie at about half the least of
+// these or below: far above what a game gives in which no game begins, Ctrl
 // finds nothing, no game is won or the rat stands still.
 struct Floor {
     const char* what;
@@ -39,7 +39,7 @@ struct Floor {
 constexpr Floor kGamesFloor{"games begun", 4};
 constexpr Floor kWonFloor{"games won", 1};
 constexpr Floor kFoundFloor{"books found", 100};
-constexpr Floor kTakenBackFloor{"books taken back by the rat", 40};
+constexpr Floor kTakenBackFloor{"books taken back by the rat", 20};
 // Resident memory, from the end of the second tenth of the run to its end;
 // a healthy run of three hours grows by 1.6 to 2 MB, mostly in its first half.
 constexpr double kMemoryGrowthMb = 4;
