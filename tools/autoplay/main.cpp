@@ -41,7 +41,8 @@ constexpr Floor kWonFloor{"games won", 1};
 constexpr Floor kFoundFloor{"books found", 100};
 constexpr Floor kTakenBackFloor{"books taken back by the rat", 20};
 // Resident memory, from the end of the second tenth of the run to its end;
-// a healthy run of three hours grows by 1.6 to 2 MB, mostly in its first half.
+// a healthy run of three hours grows by 1.6 to 2 MB, mostly in its first half;
+// a leak of 200 KB a game shows above the limit within three hours.
 constexpr double kMemoryGrowthMb = 4;
 
 // A line of /proc/self/status in megabytes ("VmHWM" the peak, "VmRSS" now).
