@@ -271,7 +271,8 @@ void Autoplayer::key(int classicKey, Qt::KeyboardModifiers modifiers) {
         const long long before = keyHandlers_;
         s_.key(qtKey(classicKey), modifiers);
         if (keyHandlers_ != before + 1)
-            fail(QStringLiteral("a key sent to the window ran the key handler %1 times").arg(keyHandlers_ - before));
+            fail(QStringLiteral("key %1 (modifiers %2) sent to the window ran the key handler %3 times")
+                     .arg(classicKey).arg(QString::number(int(modifiers), 16)).arg(keyHandlers_ - before));
         return;
     }
     // The other half straight to the game's key handler, as the window hands
