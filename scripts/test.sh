@@ -49,12 +49,20 @@ stage "tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 # sanitizers' reports still name file and line; asserts stay on here.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFOLIANTO_SANITIZE=ON \
   -DFOLIANTO_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" >/dev/null
-cmake --build build-sanitize -j "$jobs" --target folianto_tests folianto
+cmake --build build-sanitize -j "$jobs" --target folianto_tests folianto folianto_autoplay
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_sharded build-sanitize
 
-stage "soak: three hours of play by the autoplayer"
-build/tools/autoplay/folianto_autoplay --hours 3
+stage "soak: three hours of play by the autoplayer, twice, and twenty minutes under the sanitizers"
+# The first run replays the same play every time; the second draws a fresh
+# seed and prints it, so that a failure it finds can be replayed. Each must
+# keep every rule, reach the floors of play and keep its memory flat.
+timeout 300 build/tools/autoplay/folianto_autoplay --hours 3 --seed 33
+timeout 300 build/tools/autoplay/folianto_autoplay --hours 3
+# Too short for the floors, and its memory is the sanitizers'; its rules and
+# the sanitizers' reports still fail it.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  timeout 600 build-sanitize/tools/autoplay/folianto_autoplay --hours 0.33 --seed 33 --no-floors
 
 stage "smoke tests in a real window: X11 without and with a window manager, Wayland"
 bash scripts/smoke.sh build
