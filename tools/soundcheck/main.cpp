@@ -175,16 +175,16 @@ int announce(const QString& outputPath) {
         const qint64 end = *at + qint64(sound->size());
         std::printf("%-9s %.3f s long, heard whole at %.3f s to %.3f s", qPrintable(name),
                     ms(qint64(sound->size())) / 1000, ms(*at) / 1000, ms(end) / 1000);
-        if (lastEnd) {
-            std::printf(", %.0f ms after the one before", ms(*at - *lastEnd));
-            if (!out->silent(*lastEnd, *at)) fail("something else is heard before %s", qPrintable(name));
-            if (ms(*at - *lastEnd) > kLateMs) fail("%s starts more than %.0f ms after the one before", qPrintable(name), kLateMs);
-        }
+        if (lastEnd) std::printf(", %.0f ms after the one before", ms(*at - *lastEnd));
         std::printf("\n");
+        if (lastEnd && !out->silent(*lastEnd, *at)) fail("something else is heard before %s", qPrintable(name));
+        if (lastEnd && ms(*at - *lastEnd) > kLateMs)
+            fail("%s starts more than %.0f ms after the one before", qPrintable(name), kLateMs);
         lastEnd = end;
         from = end;
+        if (name == expected.back() && !out->silent(end, qint64(out->left.size())))
+            fail("something is heard after the announcement");
     }
-    if (lastEnd && !out->silent(*lastEnd, qint64(out->left.size()))) fail("something is heard after the announcement");
 
     // Each sync play held the game for its sound's length.
     for (const TimedPlay& p : plays) {
