@@ -69,6 +69,9 @@ bash scripts/smoke.sh build
 bash scripts/smoke.sh build --window-manager openbox
 bash scripts/smoke-wayland.sh build
 
+stage "sound as it is heard, on SDL's disk driver: the real game's title and a found book's announcement"
+bash scripts/sound-check.sh build
+
 stage "a walk through the game in a real window, as large as the screen allows and at its own size"
 bash scripts/walk.sh build fit
 bash scripts/walk.sh build 1

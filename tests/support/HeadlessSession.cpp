@@ -14,7 +14,7 @@ QString generatedRunFolder() {
     return QStringLiteral(FOLIANTO_TEST_RUN_DIR);
 }
 
-HeadlessSession::HeadlessSession(const QString& workingFolder) {
+HeadlessSession::HeadlessSession(const QString& workingFolder, Sound* played) : played_(played) {
     setWorkingFolder(workingFolder);
     platform.random.setSeedSource([this] { return quint64(clock.nowMs()) * 7919u + 17u; });
     platform.random.reseedFromClock();

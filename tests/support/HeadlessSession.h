@@ -4,7 +4,8 @@
 // Qt's offscreen platform, with
 //   - a virtual clock: nothing happens until advance(ms) fires the due ticks,
 //   - recorded sound: sounds() lists every play (name, mode, time); a sync
-//     play moves the clock on by the sound's length,
+//     play moves the clock on by the sound's length. A session given a Sound
+//     of its own (e.g. the real one) plays on that instead and records nothing,
 //   - a fake window query: windows.add("TAppBuilder") makes that window exist,
 //   - random numbers seeded from the virtual clock (repeatable); script values
 //     with random().script({...}),
@@ -39,13 +40,18 @@ QString generatedRunFolder();
 
 class HeadlessSession {
 public:
-    explicit HeadlessSession(const QString& workingFolder = generatedRunFolder());
+    explicit HeadlessSession(const QString& workingFolder = generatedRunFolder(), Sound* played = nullptr);
     ~HeadlessSession();
 
     VirtualClock clock;
     RecordingSound sound{clock};
     FakeWindowQuery windows;
-    Platform platform{clock, sound, windows};
+
+private:
+    Sound* played_;  // where the game's sounds go, when not to `sound`
+
+public:
+    Platform platform{clock, played_ ? *played_ : sound, windows};
     Form2 backdrop{platform};
     Form1 game{platform};
     std::optional<int> exitCode;
