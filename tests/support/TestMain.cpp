@@ -6,10 +6,12 @@
 #include <QStyleFactory>
 
 #include "app/Startup.h"
+#include "support/UnguardedFailures.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    folianto::test::checkEverySessionAsItEnds();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     folianto::registerFontSubstitutions();
