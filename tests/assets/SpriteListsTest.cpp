@@ -14,7 +14,7 @@ using namespace folianto;
 namespace {
 
 QImage generatedStrip(const QString& name) {
-    return QImage(QStringLiteral(FOLIANTO_TEST_SPRITE_DIR "/") + name)
+    return QImage(QStringLiteral(FOLIANTO_TEST_SPRITE_DIR "/sprites/") + name)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

@@ -397,8 +397,9 @@ protected:
 TEST_F(FindingWithCoversGone, MissingCoverIsReportedAndTheBookIsFoundAnyway) {
     // An earlier find leaves its cover in the popup.
     wantedInShelf(s, 3, 5, kShelfX, kShelfY);
+    const int earlier = s.state().wantedBook(3);
     pressCtrl(s);
-    ASSERT_TRUE(samePicture(s.ui().Image18->picture(), readPicture(asset::coverFile(s.state().wantedBook(3)))));
+    ASSERT_TRUE(samePicture(s.ui().Image18->picture(), readPicture(asset::coverFile(earlier))));
     s.sound.clear();
 
     wantedInShelf(s, 9, 5, kShelfX, kShelfY);
