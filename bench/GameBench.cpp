@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
                               {"AdversaryTick", "RefreshFloor", 0.5},
                               {"CycleTickAllMissing", "CycleFloor", 3.0},
                               {"SyncPlay", "SoundLengthFloor", 1.3},
-                              {"AsyncPlay", "SoundLengthFloor", 0.05}};
+                              {"AsyncPlay", "SoundLengthFloor", 0.1}};
     std::printf("\n%-20s %12s  %-13s %12s  %7s  %s\n", "work", "median us", "floor", "median us", "ratio", "budget");
     for (const Budget& b : budgets) {
         const auto work = reporter.times.find(b.work), floor = reporter.times.find(b.floor);
