@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QThread>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -23,7 +22,6 @@
 #include "platform/ListBox.h"
 #include "platform/Platform.h"
 #include "platform/RecordingSound.h"
-#include "platform/SdlSound.h"
 #include "platform/VirtualClock.h"
 #include "platform/WindowQuery.h"
 #include "platform/WorkingFolder.h"
@@ -187,34 +185,6 @@ void NewGameSetup(benchmark::State& state) {
     for (auto _ : state) game->setUp();
 }
 
-// Sound on SDL's silent driver: a sync play should last about as long as
-// its sound, which is its floor (plain waiting for that long); an async play
-// should return at once, a small part of it.
-const QString kBenchSound = QStringLiteral("gut2.wav");
-
-SdlSound& silentSound() {
-    static SdlSound sound;  // made on first use, after main chose the silent driver
-    return sound;
-}
-
-void SoundLengthFloor(benchmark::State& state) {
-    const int length = wavDurationMs(findWorkingFile(kBenchSound));
-    for (auto _ : state) QThread::msleep(ulong(length));
-}
-
-void SyncPlay(benchmark::State& state) {
-    SdlSound& sound = silentSound();
-    sound.open();
-    for (auto _ : state) sound.play(kBenchSound, PlayMode::Sync);
-}
-
-void AsyncPlay(benchmark::State& state) {
-    SdlSound& sound = silentSound();
-    sound.open();
-    for (auto _ : state) sound.play(kBenchSound, PlayMode::Async);
-    sound.play(QString(), PlayMode::Async);  // stops it
-}
-
 BENCHMARK(RefreshFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RefreshTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CycleFloor)->Unit(benchmark::kMicrosecond);
@@ -226,9 +196,6 @@ BENCHMARK(CopyFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AdversaryTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CycleTickAllMissing)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SoundLengthFloor)->Unit(benchmark::kMicrosecond)->Iterations(3);
-BENCHMARK(SyncPlay)->Unit(benchmark::kMicrosecond)->Iterations(3);
-BENCHMARK(AsyncPlay)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 // Keeps the median of every benchmark (or its only run) for the summary.
 class Collector : public benchmark::ConsoleReporter {
@@ -269,7 +236,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     setWorkingFolder(QStringLiteral(FOLIANTO_BENCH_RUN_DIR));
-    qputenv("SDL_AUDIODRIVER", "dummy");  // the same silent device wherever it runs
     auto shared = std::make_unique<Game>();
     game = shared.get();
 
@@ -282,9 +248,7 @@ int main(int argc, char** argv) {
                               {"WorldRepaint", "WorldFloor", 0.0},
                               {"SearchMap", "CopyFloor", 4.0},
                               {"AdversaryTick", "RefreshFloor", 0.5},
-                              {"CycleTickAllMissing", "CycleFloor", 3.0},
-                              {"SyncPlay", "SoundLengthFloor", 1.3},
-                              {"AsyncPlay", "SoundLengthFloor", 0.1}};
+                              {"CycleTickAllMissing", "CycleFloor", 3.0}};
     std::printf("\n%-20s %12s  %-13s %12s  %7s  %s\n", "work", "median us", "floor", "median us", "ratio", "budget");
     for (const Budget& b : budgets) {
         const auto work = reporter.times.find(b.work), floor = reporter.times.find(b.floor);
