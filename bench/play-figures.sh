@@ -3,22 +3,27 @@
 # own (Xvfb), starts a game from the menu and walks about with the arrow keys
 # for a minute, then prints the share of one core it used in that minute and
 # its peak memory.
-# Usage: bench/play-figures.sh [BUILD_DIR] [SECONDS]
+# Usage: bench/play-figures.sh [BUILD_DIR] [SECONDS] [SCALE]
+#   SCALE: "fit" (default): as large as a 1920 x 1080 screen allows;
+#          a number N: started with --scale N on a 1280 x 1024 screen.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 seconds=${2:-60}
+scale=${3:-fit}
 probe="$build/tools/xprobe/xprobe"
 source "$root/scripts/lib/xserver.sh"
+source "$root/scripts/lib/gamearea.sh"
 game=""
 trap stop_game_and_xserver EXIT
-start_xserver "$probe" 1280 1024 || { echo "play-figures: could not start an X server"; exit 1; }
-(cd "$build/run" && exec ./folianto) >/dev/null 2>&1 &
+if [ "$scale" = fit ]; then screen="1920 1080" options=(); else screen="1280 1024" options=(--scale "$scale"); fi
+start_xserver "$probe" $screen || { echo "play-figures: could not start an X server"; exit 1; }
+(cd "$build/run" && exec ./folianto "${options[@]}") >/dev/null 2>&1 &
 game=$!
 sleep 18  # the title, up to the menu
-win=$("$probe" list | awk '$4==785 && $5==549 {print $1}' | head -n1)
-read -r wx wy < <("$probe" list | awk -v id="$win" '$1==id {print $2, $3}')
-xdotool mousemove $((wx + 200)) $((wy + 212)) click 1   # "Spielen"
+win=$("$probe" list | awk '{print $1}' | head -n1)
+read_game_area "$win" || { echo "play-figures: the game's window does not tell where the game area lies"; exit 1; }
+xdotool mousemove "$(screen_x 200)" "$(screen_y 212)" click 1   # "Spielen"
 sleep 2
 
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
@@ -35,5 +40,5 @@ done
 used=$(( $(ticks) - start ))
 elapsed=$(awk -v a="$began" -v b="$(date +%s.%N)" 'BEGIN {print b - a}')
 peak=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
-awk -v u="$used" -v hz="$hz" -v e="$elapsed" -v p="$peak" \
-  'BEGIN {printf "play-figures: %.1f %% of one core over %.0f s of play, peak memory %.0f MB\n", 100 * u / hz / e, e, p / 1024}'
+awk -v u="$used" -v hz="$hz" -v e="$elapsed" -v p="$peak" -v s="$AREA_SCALE" \
+  'BEGIN {printf "play-figures: scale %.3f: %.1f %% of one core over %.0f s of play, peak memory %.0f MB\n", s, 100 * u / hz / e, e, p / 1024}'

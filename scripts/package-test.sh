@@ -20,19 +20,34 @@ trap 'rm -rf "$scratch"' EXIT
 dpkg -x "$deb" "$scratch"
 
 fail() { echo "package: $*"; exit 1; }
-for f in usr/bin/folianto usr/lib/folianto/folianto usr/lib/folianto/leer.bmp usr/lib/folianto/ani1.bmp \
-         usr/lib/folianto/buch499.bmp usr/lib/folianto/pelloton.wav \
+for f in usr/bin/folianto usr/lib/folianto/folianto \
          usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
          usr/share/icons/hicolor/48x48/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png; do
   [ -e "$scratch/$f" ] || fail "the package lacks /$f"
 done
+# Every picture and sound of the run folder, the same to the byte, and
+# nothing else beside the game.
+data="$scratch/usr/lib/folianto"
+files=0
+for f in "$build"/run/*.bmp "$build"/run/*.wav; do
+  name=$(basename "$f")
+  [ -e "$data/$name" ] || fail "the package lacks /usr/lib/folianto/$name"
+  cmp -s "$f" "$data/$name" || fail "the package's /usr/lib/folianto/$name differs from the build's"
+  files=$((files + 1))
+done
+extra=$(cd "$data" && ls | grep -vxF -f <(cd "$build/run" && ls) || true)
+[ -z "$extra" ] || fail "the package's data folder holds files the build does not make: $extra"
+echo "package: its $files pictures and sounds are the build's, byte for byte"
 [ -x "$scratch/usr/bin/folianto" ] || fail "the launcher is not executable"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in fonts-liberation2 fonts-dejavu-core libsdl2-mixer-2.0-0 libqt6widgets6 libc6; do
-  grep -q "\b$d\b" <<<"$depends" || fail "the package does not depend on $d: $depends"
+for d in fonts-liberation2 fonts-dejavu-core libsdl2-mixer-2.0-0 libqt6widgets6 libc6 "qt6-base-abi (= $(dpkg-query -W -f='${Version}' libqt6core6 | cut -d+ -f1))"; do
+  grep -qF "$d" <<<"$depends" || fail "the package does not depend on $d: $depends"
 done
 echo "package: depends on $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qw qt6-wayland <<<"$recommends" || fail "the package does not recommend qt6-wayland: $recommends"
+echo "package: recommends $recommends"
 
 desktop-file-validate "$scratch/usr/share/applications/$id.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$scratch/usr/share/metainfo/$id.metainfo.xml" || fail "the AppStream description is not valid"

@@ -1,83 +1,112 @@
 #!/usr/bin/env bash
-# Starts the game in a real X server (Xvfb) and checks, as a player would see
-# it, that it shows its two windows (a black backdrop filling the screen and
-# the 785 x 549 game window centred on it), that the desktop sees one program
-# "Folianto" with its icon, that it finds its pictures and sounds although it
-# is started from another folder, and that it ends, with exit code 0, when
-# its backdrop is closed.
-# Usage: scripts/smoke.sh BUILD_DIR [PROGRAM]
+# Starts the game in a real X server (Xvfb), with or without a window
+# manager, and checks, as a player would see it, that it shows one window
+# covering the whole screen with the game area in its middle, at the largest
+# scale that fits; that the desktop sees one program "Folianto" with its
+# icon; that it finds its pictures and sounds although it is started from
+# another folder; and that it ends, with exit code 0, on Alt+F4.
+# Usage: scripts/smoke.sh BUILD_DIR [PROGRAM] [--window-manager openbox]
 #   PROGRAM: what to start (default: the built game in BUILD_DIR/run); it is
 #   started from an empty scratch folder.
 set -euo pipefail
-build=$(cd "${1:?usage: smoke.sh BUILD_DIR [PROGRAM]}" && pwd)
-program=$(readlink -f "${2:-$build/run/folianto}")
+build=$(cd "${1:?usage: smoke.sh BUILD_DIR [PROGRAM] [--window-manager openbox]}" && pwd)
+shift
+program="$build/run/folianto" manager=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --window-manager) manager=$2; shift 2 ;;
+    *) program=$1; shift ;;
+  esac
+done
+program=$(readlink -f "$program")
 probe="$build/tools/xprobe/xprobe"
 screen_w=1280 screen_h=1024
-log="$build/smoke.log"
+log="$build/smoke${manager:+-$manager}.log"
+what="smoke${manager:+ ($manager)}"
 
 scratch=$(mktemp -d)
-game=""
+game="" manager_pid=""
 source "$(dirname "$0")/lib/xserver.sh"
-trap 'stop_game_and_xserver; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/lib/gamearea.sh"
+trap '[ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null; stop_game_and_xserver; rm -rf "$scratch"' EXIT
 mkdir "$scratch/elsewhere"
 
-start_xserver "$probe" "$screen_w" "$screen_h" || { echo "smoke: could not start an X server"; exit 1; }
+start_xserver "$probe" "$screen_w" "$screen_h" || { echo "$what: could not start an X server"; exit 1; }
+if [ -n "$manager" ]; then
+  "$manager" >"$scratch/$manager.log" 2>&1 &
+  manager_pid=$!
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "$what: $manager did not start"; exit 1; }
+fi
 
 (cd "$scratch/elsewhere" && exec "$program") >"$log" 2>&1 &
 game=$!
 
-fail() { echo "smoke: $*"; "$probe" list || true; cat "$log"; exit 1; }
+fail() { echo "$what: $*"; "$probe" list || true; cat "$log"; exit 1; }
 
-backdrop="" gamewin=""
+# The program's windows that the desktop could list: with a window manager
+# its client list, without one the mapped top-level windows.
+program_windows() {
+  if [ -n "$manager" ]; then
+    xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true
+  else
+    "$probe" list | awk '{print $1}'
+  fi
+}
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                                      /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
+
+win=""
 for _ in $(seq 100); do
-  windows=$("$probe" list || true)
-  backdrop=$(awk -v w=$screen_w -v h=$screen_h '$4==w && $5==h {print $1}' <<<"$windows" | head -n1)
-  gamewin=$(awk -v x=$(((screen_w-785)/2)) -v y=$(((screen_h-549)/2)) \
-            '$4==785 && $5==549 && $2==x && $3==y {print $1}' <<<"$windows" | head -n1)
-  [ -n "$backdrop" ] && [ -n "$gamewin" ] && break
+  windows=$(program_windows)
+  if [ "$(wc -w <<<"$windows")" -ge 1 ]; then
+    win=$(head -n1 <<<"$windows")
+    [ "$(geometry "$win")" = "0 0 $screen_w $screen_h" ] && read_game_area "$win" && break
+  fi
+  win=""
   sleep 0.1
 done
-[ -n "$backdrop" ] && [ -n "$gamewin" ] || fail "expected a full-screen backdrop and a centred 785x549 game window; saw:"
-echo "smoke: backdrop $backdrop and game window $gamewin shown"
+[ -n "$win" ] || fail "expected one window covering the $screen_w x $screen_h screen; saw: $(for w in $(program_windows); do echo "$w $(geometry "$w")"; done)"
+echo "$what: one window $win covers the screen"
 
+# One taskbar entry: one window, called "Folianto", with its icon.
 sleep 2   # let the title start and play its first sound
-
-# One taskbar entry: of all mapped top-level windows exactly one does not ask
-# to be left out of the taskbar, it is called "Folianto" and has an icon.
-entries=()
-for w in $("$probe" list | awk '{print $1}'); do
-  xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || entries+=("$w")
-done
-[ ${#entries[@]} -eq 1 ] || fail "expected one taskbar entry, saw ${#entries[@]}: ${entries[*]}"
-entry=${entries[0]}
-[ "$entry" = "$backdrop" ] || fail "the taskbar entry should be the backdrop, it is $entry"
+entries=$(program_windows | wc -w)
+[ "$entries" -eq 1 ] || fail "expected one window of the program, saw $entries: $(program_windows | tr '\n' ' ')"
 for property in _NET_WM_NAME WM_NAME; do
-  title=$(xprop -id "$entry" "$property" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
-  [ "$title" = "Folianto" ] || fail "the taskbar entry's $property is \"$title\", not \"Folianto\""
+  title=$(xprop -id "$win" "$property" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
+  [ "$title" = "Folianto" ] || fail "the window's $property is \"$title\", not \"Folianto\""
 done
-icons=$(xprop -id "$entry" _NET_WM_ICON | grep -c "Icon (" || true)
-[ "$icons" -gt 0 ] || fail "the taskbar entry has no icon"
-xprop -id "$gamewin" WM_TRANSIENT_FOR | grep -qi "window id # $(printf '0x%x' "$backdrop")$" \
-  || fail "the game window is not transient for the backdrop: $(xprop -id "$gamewin" WM_TRANSIENT_FOR)"
-echo "smoke: one taskbar entry \"Folianto\" with its icon"
+icons=$(xprop -id "$win" _NET_WM_ICON | grep -c "Icon (" || true)
+[ "$icons" -gt 0 ] || fail "the window has no icon"
+echo "$what: one taskbar entry \"Folianto\" with its icon"
+
+# The game area: as large as the screen allows (1280 / 785 wide here), in
+# the middle, its margins equal to a pixel of the game.
+read_game_area "$win"
+awk -v s="$AREA_SCALE" 'BEGIN {exit !(s > 1280 / 785 - 0.001 && s < 1280 / 785 + 0.001)}' \
+  || fail "the game area's scale is $AREA_SCALE, not $(awk 'BEGIN {print 1280 / 785}')"
+awk -v x="$AREA_X" -v y="$AREA_Y" -v w="$AREA_W" -v h="$AREA_H" -v s="$AREA_SCALE" -v sw="$screen_w" -v sh="$screen_h" \
+  'function abs(v) {return v < 0 ? -v : v}
+   BEGIN {exit !(abs(x - (sw - x - w)) <= s + 0.01 && abs(y - (sh - y - h)) <= s + 0.01)}' \
+  || fail "the game area at $AREA_X, $AREA_Y ($AREA_W x $AREA_H) is not in the middle of the screen"
+echo "$what: the game area fills the screen's width at scale $AREA_SCALE, in its middle"
 
 # Qt takes the thread that makes the application object for its main thread;
 # a thread that touched Qt earlier made about one start in twenty show no window.
 if grep -F "was not created in the main() thread" "$log"; then fail "a thread touched Qt before the application object"; fi
 
 # Started from an empty folder, the game still found its files.
-if grep -E "sound file (missing|unreadable)" "$log"; then fail "the game missed its files when started elsewhere"; fi
+if grep -E "sound file (missing|unreadable)|picture (missing|unreadable)" "$log"; then
+  fail "the game missed its files when started elsewhere"
+fi
 
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
-# Qt on an X server without a window manager now and then drops a close
-# request (a bare Qt window too, measured: about one in four), so the request
-# is repeated while the backdrop is still there, as a player would click again.
-for _ in $(seq 5); do
-  "$probe" list | awk '{print $1}' | grep -qx "$backdrop" || break
-  "$probe" close "$backdrop"
-  for _ in $(seq 10); do kill -0 "$game" 2>/dev/null || break 2; sleep 0.1; done
-done
-wait_for_game_exit 30
-[ "$game_rc" = running ] && fail "the game did not end when its backdrop was closed"
+# Alt+F4 as a player types it: a window manager turns it into a close
+# request; without one the game takes the keys itself.
+xdotool mousemove $((screen_w / 2)) $((screen_h / 2))
+xdotool key alt+F4
+wait_for_game_exit 50
+[ "$game_rc" = running ] && fail "the game did not end on Alt+F4"
 [ "$game_rc" -eq 0 ] || fail "the game ended with code $game_rc"
-echo "smoke: the game ended when its backdrop was closed"
+echo "$what: the game ended on Alt+F4"

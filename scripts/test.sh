@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Folianto, and runs every test: the whole
 # suite, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# a soak of a few hours of play by the autoplayer on a virtual clock, a smoke
-# test of the real game in an X server, a walk through its screens there (also
-# at twice the pixel density), the Debian package unpacked and started, and a
-# short fuzzing run.
+# a soak of a few hours of play by the autoplayer on a virtual clock, smoke
+# tests of the real game in an X server (with and without a window manager)
+# and in a Wayland compositor, a walk through its screens in the X server (as
+# large as the screen allows, and at its own size), the Debian package
+# unpacked and started, and a short fuzzing run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -22,6 +23,9 @@ run_suite() {  # build dir, extra cmake flags...
 
 stage "tests"
 run_suite build -DFOLIANTO_SANITIZE=OFF
+
+stage "speed budgets: the busiest work against floors of the same memory traffic"
+bash bench/budgets.sh build
 
 # Under the sanitizers every start of a test program is slow, so the suite
 # runs in one program a core, each taking its share of the tests.
@@ -45,19 +49,29 @@ stage "tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 # sanitizers' reports still name file and line; asserts stay on here.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFOLIANTO_SANITIZE=ON \
   -DFOLIANTO_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" >/dev/null
-cmake --build build-sanitize -j "$jobs" --target folianto_tests folianto
+cmake --build build-sanitize -j "$jobs" --target folianto_tests folianto folianto_autoplay
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_sharded build-sanitize
 
-stage "soak: three hours of play by the autoplayer"
-build/tools/autoplay/folianto_autoplay --hours 3
+stage "soak: three hours of play by the autoplayer, twice, and twenty minutes under the sanitizers"
+# The first run replays the same play every time; the second draws a fresh
+# seed and prints it, so that a failure it finds can be replayed. Each must
+# keep every rule, reach the floors of play and keep its memory flat.
+timeout 300 build/tools/autoplay/folianto_autoplay --hours 3 --seed 33
+timeout 300 build/tools/autoplay/folianto_autoplay --hours 3
+# Too short for the floors, and its memory is the sanitizers'; its rules and
+# the sanitizers' reports still fail it.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  timeout 600 build-sanitize/tools/autoplay/folianto_autoplay --hours 0.33 --seed 33 --no-floors
 
-stage "smoke test in a real window"
+stage "smoke tests in a real window: X11 without and with a window manager, Wayland"
 bash scripts/smoke.sh build
+bash scripts/smoke.sh build --window-manager openbox
+bash scripts/smoke-wayland.sh build
 
-stage "a walk through the game in a real window, and on a screen of twice the pixel density"
+stage "a walk through the game in a real window, as large as the screen allows and at its own size"
+bash scripts/walk.sh build fit
 bash scripts/walk.sh build 1
-bash scripts/walk.sh build 2
 
 stage "Debian package, unpacked and started"
 bash scripts/package-test.sh build

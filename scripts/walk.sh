@@ -1,46 +1,60 @@
 #!/usr/bin/env bash
 # A walk through the game in a real window, as a player takes it, driven with
 # xdotool in an X server of its own (Xvfb). Each step is checked on the
-# screen by the colours of a part of the window:
-#   the menu; "Hilfe" and back with "zurück"; "Schwer" and "Spielen"; walking
-#   with the arrow keys until Ctrl touches a shelf; the red book opened and
-#   closed; the map opened and closed; the door back to the menu, which reads
-#   "Neues Spiel"; "Ende", and the game's exit code 0.
+# screen by what only that step shows:
+#   the menu; "Hilfe" and back with "zurück"; "Schwer" chosen and read back
+#   from its button, then "Spielen": the library and the control bar below
+#   it; walking with the arrow keys until Ctrl touches a shelf, the view
+#   moving with Pello; the red book opened, with covers on its pages, and
+#   closed; the map opened, with its shelves, and closed; the door back to the
+#   menu, which reads "Neues Spiel"; "Ende", and the game's exit code 0.
+# Every place is worked out from where the game area really lies on the
+# screen and its scale (the game publishes both on its window); counts of
+# pixels grow with the square of the scale.
 # The game is started as the README's play command starts it. A picture of
-# the window is kept after every step (BUILD_DIR/walk-xSCALE/*.ppm); they stay
+# the window is kept after every step (BUILD_DIR/walk-SCALE/*.ppm); they stay
 # there when a step fails.
-# Usage: scripts/walk.sh BUILD_DIR [SCALE]   (SCALE: 1, or 2 for a HiDPI screen)
+# Usage: scripts/walk.sh BUILD_DIR [SCALE]
+#   SCALE: "fit" (default): the game as large as a 1920 x 1080 screen allows;
+#          a number N: started with --scale N on a screen of 1280N x 1024N.
 set -euo pipefail
 build=$(cd "${1:?usage: walk.sh BUILD_DIR [SCALE]}" && pwd)
-scale=${2:-1}
+scale=${2:-fit}
 probe="$build/tools/xprobe/xprobe"
-shots="$build/walk-x$scale"
+shots="$build/walk-$scale"
 log="$shots/game.log"
 rm -rf "$shots"
 mkdir -p "$shots"
 
 source "$(dirname "$0")/lib/xserver.sh"
+source "$(dirname "$0")/lib/gamearea.sh"
 game=""
 trap stop_game_and_xserver EXIT
-start_xserver "$probe" $((1280 * scale)) $((1024 * scale)) || { echo "walk: could not start an X server"; exit 1; }
+if [ "$scale" = fit ]; then
+  screen_w=1920 screen_h=1080 options=()
+else
+  screen_w=$(awk -v n="$scale" 'BEGIN {printf "%d", 1280 * n}')
+  screen_h=$(awk -v n="$scale" 'BEGIN {printf "%d", 1024 * n}')
+  options=(--scale "$scale")
+fi
+start_xserver "$probe" "$screen_w" "$screen_h" || { echo "walk: could not start an X server"; exit 1; }
 
-export QT_SCALE_FACTOR=$scale
-(cd "$build/run" && exec ./folianto) >"$log" 2>&1 &
+(cd "$build/run" && exec ./folianto "${options[@]}") >"$log" 2>&1 &
 game=$!
 
-step=0
+step=0 win=""
 fail() {
   echo "walk (scale $scale): $*"
-  "$probe" shot "$win" "$shots/failed.ppm" 2>/dev/null || true
+  [ -n "$win" ] && "$probe" shot "$win" "$shots/failed.ppm" 2>/dev/null || true
   echo "walk: the pictures of this walk are kept in $shots"
   cat "$log"
   exit 1
 }
 shot() { step=$((step + 1)); "$probe" shot "$win" "$(printf '%s/%02d-%s.ppm' "$shots" "$step" "$1")"; }
-# Window coordinates are given as at scale 1.
-click() { xdotool mousemove --sync $((wx + $1 * scale)) $((wy + $2 * scale)) click 1; }
-count() { "$probe" count "$win" $(($1 * scale)) $(($2 * scale)) $(($3 * scale)) $(($4 * scale)) "$5" "${6:-40}"; }
-region() { "$probe" hash "$win" $(($1 * scale)) $(($2 * scale)) $(($3 * scale)) $(($4 * scale)); }
+# Places and sizes are given in the game's own pixels.
+click() { xdotool mousemove --sync "$(screen_x "$1")" "$(screen_y "$2")" click 1; }
+count() { "$probe" count "$win" $(region_of "$1" "$2" "$3" "$4") "$5" "${6:-40}"; }
+region() { "$probe" hash "$win" $(region_of "$1" "$2" "$3" "$4"); }
 caption() { xprop -id "$win" _FOLIANTO_CAPTION 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'; }
 # wait_for SECONDS WHAT COMMAND...: until COMMAND succeeds.
 wait_for() {
@@ -48,20 +62,26 @@ wait_for() {
   for _ in $(seq $((seconds * 10))); do "$@" && return 0; sleep 0.1; done
   fail "no $what after $seconds s"
 }
-more_than() { [ "$(count "${@:2}")" -gt "$1" ]; }
-at_most() { [ "$(count "${@:2}")" -le "$1" ]; }
+# more_than N ... / at_most N ...: the count of the rest of the line against
+# N pixels of the game.
+more_than() { [ "$(count "${@:2}")" -gt "$(area "$1")" ]; }
+at_most() { [ "$(count "${@:2}")" -le "$(area "$1")" ]; }
 
-# The game window: 785 x 549 (times the scale), centred.
-win=""
+# The program's one window covers the screen; the game area lies in it.
 for _ in $(seq 100); do
-  win=$("$probe" list | awk -v w=$((785 * scale)) -v h=$((549 * scale)) '$4==w && $5==h {print $1}' | head -n1)
-  [ -n "$win" ] && break
+  win=$("$probe" list | awk -v w="$screen_w" -v h="$screen_h" '$2==0 && $3==0 && $4==w && $5==h {print $1}' | head -n1)
+  [ -n "$win" ] && read_game_area "$win" && break
   sleep 0.1
 done
-[ -n "$win" ] || fail "no game window of $((785 * scale)) x $((549 * scale))"
-read -r wx wy < <("$probe" list | awk -v id="$win" '$1==id {print $2, $3}')
+[ -n "$win" ] || fail "no window covering the $screen_w x $screen_h screen"
+read_game_area "$win" || fail "the window does not tell where the game area lies"
+echo "walk: the game area lies at $AREA_X, $AREA_Y on the $screen_w x $screen_h screen, at scale $AREA_SCALE"
+if [ "$scale" != fit ]; then
+  awk -v a="$AREA_SCALE" -v n="$scale" 'BEGIN {exit !(a > n - 0.001 && a < n + 0.001)}' \
+    || fail "started with --scale $scale, the game area is at scale $AREA_SCALE"
+fi
 
-blue=0000ff yellow=ffff00 olive=c6c600 page=fed9af terminal=efefef
+blue=0000ff yellow=ffff00 olive=c6c600 page=fed9af terminal=efefef bar=efefef dot=302820
 # The menu: its first entry "Spielen" in blue at (160, 200).
 wait_for 30 "menu" more_than 40 160 200 83 24 $blue
 shot menu
@@ -74,11 +94,17 @@ click 406 56    # "zurück"
 wait_for 5 "menu again" at_most 100 200 100 200 200 $yellow
 echo "walk: the help screen and back"
 
+# The difficulty buttons: the chosen one shows a dark dot.
+chosen() { more_than 8 160 "$1" 17 17 $dot 50; }
 click 175 338   # "Schwer"
+wait_for 5 "\"Schwer\" chosen" chosen 330
+chosen 314 && fail "\"Normal\" still chosen after \"Schwer\""
+shot difficulty
 click 200 212   # "Spielen"
 wait_for 10 "library" more_than 100000 0 0 785 470 $yellow
+wait_for 5 "control bar" more_than 30000 0 480 785 69 $bar 4
 shot play
-echo "walk: a game at \"Schwer\""
+echo "walk: a game at \"Schwer\", with the control bar"
 
 # A search computer's terminal, opened by Ctrl, is switched off with "Aus".
 terminal_open() { more_than 50000 24 36 740 300 $terminal 4; }
@@ -116,18 +142,24 @@ shot shelf
 echo "walk: walked $touched to a shelf and looked into it with Ctrl"
 
 click 163 513   # the red book
-wait_for 6 "open book" more_than 50000 60 60 660 380 $page 24
+# Open, both pages show, and the twelve wanted covers stand on the left page
+# (slots from (113, 186), 53 and 74 apart): hardly any of the page shows
+# between them. (While the book opens, pages turn where the covers come.)
+covers_shown() { more_than 150000 60 60 660 380 $page 24 && [ "$(count 113 186 212 222 $page 24)" -lt "$(area 2000)" ]; }
+wait_for 6 "open book with its covers" covers_shown
 shot book
 click 163 513
 wait_for 6 "closed book" at_most 1000 60 60 660 380 $page 24
-echo "walk: the red book opened and closed"
+echo "walk: the red book opened, with its covers, and closed"
 
 click 546 514   # the minimap
 wait_for 5 "library map" more_than 100000 20 20 740 430 $olive 8
+# The shelves stand on the map in their grey frames.
+[ "$(count 20 20 740 430 a5a5ac 16)" -gt "$(area 800)" ] || fail "no shelves on the library map"
 shot map
 click 546 514
 wait_for 5 "library again" at_most 100 20 20 740 430 $olive 8
-echo "walk: the map opened and closed"
+echo "walk: the map opened, with its shelves, and closed"
 
 click 748 513   # the door
 # "Neues Spiel" is longer than "Spielen": blue right of where "Spielen" ends.

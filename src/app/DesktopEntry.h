@@ -1,17 +1,14 @@
 #pragma once
 #include <QIcon>
 
-class QWidget;
-
 namespace folianto {
+
+// The name under which desktops know the game: its desktop entry, its icon
+// in the icon theme and its AppStream description. On Wayland the program's
+// window carries it, so the taskbar shows the entry's name and icon.
+inline constexpr char kDesktopId[] = "io.github.folianto.Folianto";
 
 // The program's icon, drawn by our asset generator and compiled in.
 QIcon programIcon();
-
-// Makes the desktop see one program called "Folianto": the backdrop is its
-// window (one taskbar entry, with the icon); the game window stays on top of
-// it as its transient and asks the taskbar and pager to leave it out. Both
-// windows must not be shown yet.
-void presentAsOneProgram(QWidget& backdrop, QWidget& gameWindow);
 
 }  // namespace folianto

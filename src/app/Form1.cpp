@@ -7,7 +7,6 @@
 #include <QWindow>
 #include <QPainter>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "app/Menu.h"
 #include "app/Title.h"
@@ -69,13 +68,13 @@ struct Form1::Parts {
 };
 
 Form1::Form1(Platform& platform, Layout layout)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr),
       platform_(platform),
       ui_(std::make_unique<Ui::Form1>()),
       timers_(platform.clock),
       ctx_(platform, *ui_, *this, timers_, surface_, sprites_),
       parts_(std::make_unique<Parts>(ctx_)) {
-    setFixedSize(785, 549);
+    setFixedSize(kSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.image() = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     surface_.image().fill(Qt::black);
@@ -119,14 +118,6 @@ void Form1::keepKeysForTheGame() {
     setFocusPolicy(Qt::StrongFocus);
     for (QWidget* control : findChildren<QWidget*>())
         control->setFocusPolicy(qobject_cast<QLineEdit*>(control) ? Qt::ClickFocus : Qt::NoFocus);
-}
-
-void Form1::showCentred() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
 }
 
 void Form1::handle(const char* name, const std::function<void()>& body) {
@@ -194,13 +185,14 @@ void Form1::connectControls() {
 // --- window events ---
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees every key before its controls do. Each key event
-    // reaches the window's own native window exactly once, on its way to the
+    // The game area sees every key before its controls do. Each key event
+    // reaches the program's native window exactly once, on its way to the
     // focused control, so that is where it is taken: however the control
     // then passes it on, the game handles it once.
     const bool keyDown = event->type() == QEvent::KeyPress;
     const bool keyUp = event->type() == QEvent::KeyRelease;
-    if ((!keyDown && !keyUp) || !watched || watched != windowHandle()) return QWidget::eventFilter(watched, event);
+    if ((!keyDown && !keyUp) || !watched || watched != window()->windowHandle())
+        return QWidget::eventFilter(watched, event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     // AltGr sets no modifier of its own; while it is held the game treats
     // it as Alt.
@@ -215,21 +207,28 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
+    // The surface is opaque throughout (the library, or black), so it is
+    // drawn as an opaque picture, without a copy: scaled onto the screen, that
+    // is more than twice as quick as blending it.
+    const QImage& surface = surface_.image();
+    const QImage opaque(surface.constBits(), surface.width(), surface.height(), surface.bytesPerLine(),
+                        QImage::Format_RGB32);
     QPainter p(this);
-    p.drawImage(event->rect(), surface_.image(), event->rect());
+    p.drawImage(event->rect(), opaque, event->rect());
 }
 
-void Form1::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+bool Form1::event(QEvent* event) {
+    // The program's window becoming active or inactive reaches the game area
+    // too, as it reaches every visible control of the window.
     // A key let go in another window is never seen here.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) altGrHeld_ = false;
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && layoutBuilt_)
-        handle("Animate1Stop", [this] { Animate1Stop(); });
+    if (event->type() == QEvent::WindowDeactivate) altGrHeld_ = false;
+    if (event->type() == QEvent::WindowActivate && layoutBuilt_) handle("Animate1Stop", [this] { Animate1Stop(); });
+    return QWidget::event(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing the game window ends the program, as "Ende" does, rather than
-    // leaving the player in front of the empty backdrop.
+    // Closing the game area (with the window that holds it) ends the
+    // program, as "Ende" does.
     event->accept();
     if (platform_.exitProgram) platform_.exitProgram(0);
 }

@@ -15,9 +15,9 @@ namespace folianto {
 
 struct Platform;
 
-// The game window: a borderless 785 x 549 window, centred and above other
-// windows. It owns every control of its layout, the eight timers and the game
-// context. Every entry point of the game is one of its handlers below, named
+// The game area ("the game window"): 785 x 549 pixels of layout, held by
+// the backdrop, centred on the screen. It owns every control of its layout,
+// the eight timers and the game context. Every entry point of the game is one of its handlers below, named
 // after its control and event; each forwards to the part of the game that
 // owns the behaviour.
 class Form1 : public QWidget {
@@ -27,6 +27,8 @@ public:
     // moment more. With Layout::Later the window can be shown first, black
     // as it starts anyway, and buildLayout() called right after.
     enum class Layout { Now, Later };
+    // The size of its layout, in its own pixels.
+    static constexpr QSize kSize{785, 549};
     explicit Form1(Platform& platform, Layout layout = Layout::Now);
     void buildLayout();
     ~Form1() override;
@@ -35,9 +37,6 @@ public:
     GameContext& context() { return ctx_; }
     Timers& timers() { return timers_; }
     DrawingSurface& surface() { return surface_; }
-
-    // Shows the window centred on the screen, as at program start.
-    void showCentred();
 
     // --- handlers ---
     void FormCreate();
@@ -69,8 +68,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -5,20 +5,40 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
 
 #include "app/DesktopEntry.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "app/Options.h"
 #include "app/Startup.h"
 #include "platform/ControlLooks.h"
+#include "platform/DisplayScale.h"
 #include "platform/Platform.h"
 #include "platform/RealClock.h"
 #include "platform/SdlSound.h"
 #include "platform/WindowQuery.h"
 
+namespace {
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace folianto;
+    const Options options = parseOptions(argumentsOf(argc, argv));
+    if (options.help) {
+        std::fputs(qPrintable(usageText()), stdout);
+        return 0;
+    }
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "folianto: %s\n%s", qPrintable(options.error), qPrintable(usageText()));
+        return 2;
+    }
     const DisplayCheck display = checkDisplay();
     if (!display.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(display.message));
@@ -28,8 +48,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Folianto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Folianto"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutions();
+
+    // The size is settled before the first window is made. By default the
+    // game is as large as the screen allows, as it was on the screens it was
+    // made for.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (options.scale)
+        setDrawingScale(*options.scale);
+    else if (!options.window && screen)
+        fillScreen(*screen, Form1::kSize);
 
     RealClock clock;
     SdlSound sound;
@@ -39,22 +69,16 @@ int main(int argc, char** argv) {
 
     Form2 backdrop(platform);
     Form1 game(platform, Form1::Layout::Later);
-    backdrop.setGameWindow(&game);
-    QObject::connect(&backdrop, &QObject::destroyed, &app, &QCoreApplication::quit);
-    presentAsOneProgram(backdrop, game);
-
-    // Cover the whole screen also where no window manager maximises windows.
-    // The game window shows first; the backdrop, larger and slower to make,
-    // follows behind it.
-    game.showCentred();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) backdrop.setGeometry(screen->geometry());
-    backdrop.showMaximized();
-    game.raise();
-    game.activateWindow();
-    // The icon is drawn into each window's properties; that can wait until they show.
+    backdrop.holdGameArea(game);
+    // The window shows first, black as the game begins; the game area's
+    // controls and the audio device follow at once. The title starts a
+    // second later.
+    if (options.window)
+        backdrop.showAsWindow();
+    else
+        backdrop.showFullScreenOn(screen);
+    // The icon is drawn into the window's properties; that can wait until it shows.
     QApplication::setWindowIcon(programIcon());
-    // The windows show first, black; the game window's controls and the
-    // audio device follow at once. The title starts a second later.
     QTimer::singleShot(0, &game, [&game, &sound] {
         {
             EarlyFontSizes fontSizes;

@@ -10,7 +10,8 @@ class ImageControl;
 constexpr int kMaxPictureMegabytes = 32;
 
 // Reads a picture file of the working folder; throws a LoadFault naming the
-// file when it is missing or not a picture.
+// file when it is missing or not a picture, and says so on standard error
+// ("Folianto: picture missing: NAME", or "unreadable"), once for each file.
 QImage readPicture(const QString& fileName);
 
 // Replaces the control's picture by the named file (a control sized to its

@@ -11,17 +11,12 @@ public:
     virtual bool exists(const QString& className) = 0;
 };
 
-// Asks the X server, reading the class hints (WM_CLASS) of the root window's
-// children. Answers false where there is no X server.
+// Asks the X server the program's windows are on, reading the class hints
+// (WM_CLASS) of the root window's children. Answers false where the program
+// does not run on X11 (Wayland), without touching any X server.
 class X11WindowQuery : public WindowQuery {
 public:
-    X11WindowQuery();
-    ~X11WindowQuery() override;
     bool exists(const QString& className) override;
-
-private:
-    struct Connection;
-    Connection* x_ = nullptr;
 };
 
 // For tests: the classes it is told about exist.

@@ -1,6 +1,8 @@
 #include "platform/X11Atoms.h"
 
 #include <QGuiApplication>
+#include <QString>
+#include <QWidget>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -26,6 +28,19 @@ xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name) {
     std::free(reply);
     if (atom != XCB_ATOM_NONE) known.emplace(name, atom);
     return atom;
+}
+
+void publishX11Text(const QWidget& widget, const char* name, const QString& text) {
+    const QWidget* window = widget.window();
+    if (!window->windowHandle()) return;
+    xcb_connection_t* link = applicationX11Connection();
+    if (!link) return;
+    const xcb_atom_t property = x11Atom(link, name), utf8 = x11Atom(link, "UTF8_STRING");
+    if (property == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return;
+    const QByteArray bytes = text.toUtf8();
+    xcb_change_property(link, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), property, utf8, 8,
+                        uint32_t(bytes.size()), bytes.constData());
+    xcb_flush(link);
 }
 
 }  // namespace folianto

@@ -5,42 +5,18 @@
 #include <memory>
 
 #include "platform/WindowQuery.h"
+#include "platform/X11Atoms.h"
 
 namespace folianto {
 
-struct X11WindowQuery::Connection {
-    xcb_connection_t* link = nullptr;
-    xcb_window_t root = 0;
-};
-
-X11WindowQuery::X11WindowQuery() {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return;
-    int screenNumber = 0;
-    xcb_connection_t* link = xcb_connect(display, &screenNumber);
-    if (!link || xcb_connection_has_error(link)) {
-        if (link) xcb_disconnect(link);
-        return;
-    }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(link));
-    for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
-    if (!it.rem) {
-        xcb_disconnect(link);
-        return;
-    }
-    x_ = new Connection{link, it.data->root};
-}
-
-X11WindowQuery::~X11WindowQuery() {
-    if (x_) xcb_disconnect(x_->link);
-    delete x_;
-}
-
 bool X11WindowQuery::exists(const QString& className) {
-    if (!x_) return false;
+    xcb_connection_t* link = applicationX11Connection();
+    if (!link) return false;
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(link));
+    if (!screens.rem) return false;
     const QByteArray wanted = className.toLatin1();
     std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-        xcb_query_tree_reply(x_->link, xcb_query_tree(x_->link, x_->root), nullptr), &std::free);
+        xcb_query_tree_reply(link, xcb_query_tree(link, screens.data->root), nullptr), &std::free);
     if (!tree) return false;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
@@ -48,12 +24,12 @@ bool X11WindowQuery::exists(const QString& className) {
     std::vector<xcb_get_property_cookie_t> cookies;
     cookies.reserve(count);
     for (int i = 0; i < count; ++i)
-        cookies.push_back(xcb_get_property(x_->link, 0, children[i], XCB_ATOM_WM_CLASS,
+        cookies.push_back(xcb_get_property(link, 0, children[i], XCB_ATOM_WM_CLASS,
                                            XCB_ATOM_STRING, 0, 256));
     bool found = false;
     for (const auto& cookie : cookies) {
         std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(x_->link, cookie, nullptr), &std::free);
+            xcb_get_property_reply(link, cookie, nullptr), &std::free);
         if (found || !reply) continue;
         // WM_CLASS holds two NUL-terminated strings: instance, then class.
         const char* value = static_cast<const char*>(xcb_get_property_value(reply.get()));

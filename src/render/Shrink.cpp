@@ -16,35 +16,69 @@ Span spanOf(int i, int count, int sourceStart, int sourceLength, int limit) {
     return {std::clamp(first, 0, limit), std::clamp(std::max(last, first + 1), 0, limit)};
 }
 
-// Per sampled source column, its channels summed over up to 256 sampled
+// Per sampled source column, its channels summed over a batch of sampled
 // rows: red and blue in the two 16-bit halves of one word, alpha and green
 // in another, so each pixel costs two additions.
 constexpr quint32 kLanes = 0x00FF00FFu;
-constexpr int kRowsPerBatch = 256;
+// A 16-bit lane holds the sum of up to 256 channel values (256 * 255 = 65280,
+// and half of 256 more for rounding).
+constexpr int kValuesPerLane = 256;
+
+// Rows added to the column sums in one pass.
+constexpr int kRowsAtOnce = 4;
 
 struct ColumnSums {
+    std::size_t n;  // sampled columns
     std::vector<quint32> redBlue, alphaGreen;
-    explicit ColumnSums(std::size_t n) : redBlue(n), alphaGreen(n) {}
-    void clear() {
-        std::fill(redBlue.begin(), redBlue.end(), 0u);
-        std::fill(alphaGreen.begin(), alphaGreen.end(), 0u);
-    }
-    void add(const quint32* line, const std::vector<int>& xs, bool contiguous) {
-        const std::size_t n = xs.size();
+    explicit ColumnSums(std::size_t columns) : n(columns), redBlue(columns), alphaGreen(columns) {}
+
+    // Adds the sampled pixels of `count` rows (1 to kRowsAtOnce); the first
+    // rows of a batch replace the sums.
+    void add(const quint32* const* lines, int count, const std::vector<int>& xs, bool contiguous, bool first) {
+        if (contiguous) {  // every column: straight runs the compiler can vectorise
+            const int x = xs.front();
+            const auto run = [&](int k) { return k < count ? lines[k] + x : nullptr; };
+            switch (count * 2 + (first ? 1 : 0)) {
+            case 2: return addRuns<1, false>(run(0), run(1), run(2), run(3));
+            case 3: return addRuns<1, true>(run(0), run(1), run(2), run(3));
+            case 4: return addRuns<2, false>(run(0), run(1), run(2), run(3));
+            case 5: return addRuns<2, true>(run(0), run(1), run(2), run(3));
+            case 6: return addRuns<3, false>(run(0), run(1), run(2), run(3));
+            case 7: return addRuns<3, true>(run(0), run(1), run(2), run(3));
+            case 8: return addRuns<4, false>(run(0), run(1), run(2), run(3));
+            default: return addRuns<4, true>(run(0), run(1), run(2), run(3));
+            }
+        }
         quint32* __restrict rb = redBlue.data();
         quint32* __restrict ag = alphaGreen.data();
-        if (contiguous) {  // every column: a straight run the compiler can vectorise
-            const quint32* __restrict run = line + (n ? xs[0] : 0);
+        for (int k = 0; k < count; ++k, first = false) {
             for (std::size_t j = 0; j < n; ++j) {
-                rb[j] += run[j] & kLanes;
-                ag[j] += (run[j] >> 8) & kLanes;
+                const quint32 p = lines[k][xs[j]];
+                rb[j] = (first ? 0 : rb[j]) + (p & kLanes);
+                ag[j] = (first ? 0 : ag[j]) + ((p >> 8) & kLanes);
             }
-            return;
         }
+    }
+
+private:
+    // Rows past the K-th are not read.
+    template <int K, bool first>
+    void addRuns(const quint32* __restrict r0, const quint32* __restrict r1, const quint32* __restrict r2,
+                 const quint32* __restrict r3) {
+        quint32* __restrict rb = redBlue.data();
+        quint32* __restrict ag = alphaGreen.data();
         for (std::size_t j = 0; j < n; ++j) {
-            const quint32 p = line[xs[j]];
-            rb[j] += p & kLanes;
-            ag[j] += (p >> 8) & kLanes;
+            quint32 redsBlues = first ? 0 : rb[j], alphasGreens = first ? 0 : ag[j];
+            const auto take = [&](quint32 p) {
+                redsBlues += p & kLanes;
+                alphasGreens += (p >> 8) & kLanes;
+            };
+            take(r0[j]);
+            if constexpr (K > 1) take(r1[j]);
+            if constexpr (K > 2) take(r2[j]);
+            if constexpr (K > 3) take(r3[j]);
+            rb[j] = redsBlues;
+            ag[j] = alphasGreens;
         }
     }
 };
@@ -52,6 +86,38 @@ struct ColumnSums {
 struct Totals {
     quint64 a = 0, r = 0, g = 0, b = 0;
 };
+
+// The means of target pixels whose channel sums fit their 16-bit lanes, as
+// one straight loop the compiler can vectorise: (v + half) / count rounded
+// down, by one multiplication in single precision. The quotients lie at
+// least 1 / 256 apart, the rounding errors stay below 1 / 20000, so a nudge
+// of 1 / 1024 makes it exact.
+void packedMeans(quint32* __restrict out, const quint32* __restrict redBlue, const quint32* __restrict alphaGreen,
+                 const float* __restrict half, const float* __restrict inverse, std::size_t n) {
+    constexpr float kNudge = 1.0f / 1024;
+    for (std::size_t c = 0; c < n; ++c) {
+        const auto mean = [&](quint32 v) {
+            return quint32(qint32((float(qint32(v)) + half[c]) * inverse[c] + kNudge));
+        };
+        out[c] = mean(alphaGreen[c] >> 16) << 24 | mean(redBlue[c] >> 16) << 16 | mean(alphaGreen[c] & 0xffffu) << 8 |
+                 mean(redBlue[c] & 0xffffu);
+    }
+}
+
+// The packed sums of each target column: those of its sampled columns added
+// up. A target column has but a few; vector instructions would spend more
+// on getting ready than they save, so the compiler is kept from them here.
+[[gnu::optimize("no-tree-vectorize")]] void columnTotals(quint32* __restrict redBlue, quint32* __restrict alphaGreen,
+                                                         const ColumnSums& sums,
+                                                         const std::vector<std::size_t>& columnStart) {
+    for (std::size_t c = 0; c + 1 < columnStart.size(); ++c) {
+        quint32 rb = 0, ag = 0;
+        for (std::size_t j = columnStart[c]; j < columnStart[c + 1]; ++j)
+            rb += sums.redBlue[j], ag += sums.alphaGreen[j];
+        redBlue[c] = rb;
+        alphaGreen[c] = ag;
+    }
+}
 }  // namespace
 
 void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect& source, int step) {
@@ -71,28 +137,56 @@ void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect
     // other: column c owns xs[columnStart[c] .. columnStart[c + 1]).
     std::vector<int> xs;
     std::vector<std::size_t> columnStart{0};
+    std::size_t widest = 0;  // the most sampled columns of one target column
     for (int c = 0; c < shown.width(); ++c) {
         const Span span =
             spanOf(shown.left() + c - target.left(), target.width(), source.left(), source.width(), from.width());
         for (int x = span.first; x < span.last; x += stepX) xs.push_back(x);
         columnStart.push_back(xs.size());
+        widest = std::max(widest, columnStart[c + 1] - columnStart[c]);
     }
+    if (widest == 0) return;
+    const std::size_t columns = std::size_t(shown.width());
+    const auto widthOf = [&](std::size_t c) { return columnStart[c + 1] - columnStart[c]; };
+    const bool packed = widest <= std::size_t(kValuesPerLane);
     ColumnSums sums(xs.size());
-    const bool contiguous = !xs.empty() && xs.back() - xs.front() + 1 == int(xs.size());
-    std::vector<Totals> totals(std::size_t(shown.width()));
+    const bool contiguous = xs.back() - xs.front() + 1 == int(xs.size());
 
-    // Rows first: each sampled row adds into its columns' sums; then each
-    // target pixel is the mean of its columns.
+    // The rows of a target row are summed in batches small enough that a
+    // batch's sums, added across a target column, still fit their lanes.
+    // Where all of a target row's rows fit one batch, as in the game's maps,
+    // each target pixel's sums stay packed to the end. Otherwise (a target
+    // column wider than a lane holds, or many rows) the batches are added
+    // up channel by channel.
+    const int rowsPerBatch = packed ? kValuesPerLane / int(widest) : kValuesPerLane;
+    std::vector<quint32> redBlue(columns), alphaGreen(columns);  // packed, per target column
+    std::vector<float> half(columns), inverse(columns);
+    quint32 packedRows = 0;  // the row count `half` and `inverse` are for
+    std::vector<Totals> totals(columns);
+    std::vector<std::size_t> emptyColumns;
+    for (std::size_t c = 0; c < columns; ++c)
+        if (widthOf(c) == 0) emptyColumns.push_back(c);
+    std::vector<quint32> kept(emptyColumns.size());
+
     for (int ty = shown.top(); ty <= shown.bottom(); ++ty) {
         const Span rows = spanOf(ty - target.top(), target.height(), source.top(), source.height(), from.height());
-        std::fill(totals.begin(), totals.end(), Totals{});
         quint32 rowCount = 0;
+        bool single = true;  // all the rows in one batch
         for (int y = rows.first; y < rows.last;) {
-            sums.clear();
-            for (int batch = 0; batch < kRowsPerBatch && y < rows.last; ++batch, y += stepY, ++rowCount)
-                sums.add(reinterpret_cast<const quint32*>(from.constScanLine(y)), xs, contiguous);
-            for (std::size_t c = 0; c < totals.size(); ++c) {
+            int batch = 0;
+            while (batch < rowsPerBatch && y < rows.last) {
+                const quint32* lines[kRowsAtOnce];
+                int count = 0;
+                for (; count < kRowsAtOnce && batch + count < rowsPerBatch && y < rows.last; ++count, y += stepY)
+                    lines[count] = reinterpret_cast<const quint32*>(from.constScanLine(y));
+                sums.add(lines, count, xs, contiguous, batch == 0);
+                batch += count;
+            }
+            rowCount += quint32(batch);
+            if (single && y >= rows.last && packed) break;  // the sums are all there is
+            for (std::size_t c = 0; c < columns; ++c) {
                 Totals& t = totals[c];
+                if (single) t = Totals{};
                 for (std::size_t j = columnStart[c]; j < columnStart[c + 1]; ++j) {
                     t.r += sums.redBlue[j] >> 16;
                     t.b += sums.redBlue[j] & 0xffffu;
@@ -100,19 +194,40 @@ void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect
                     t.g += sums.alphaGreen[j] & 0xffffu;
                 }
             }
+            single = false;
         }
-        auto* out = reinterpret_cast<quint32*>(to.scanLine(ty));
-        for (std::size_t c = 0; c < totals.size(); ++c) {
-            const quint64 count = quint64(rowCount) * (columnStart[c + 1] - columnStart[c]);
+        if (rowCount == 0) continue;
+        auto* out = reinterpret_cast<quint32*>(to.scanLine(ty)) + shown.left();
+
+        if (single) {
+            columnTotals(redBlue.data(), alphaGreen.data(), sums, columnStart);
+            if (rowCount != packedRows) {
+                packedRows = rowCount;
+                for (std::size_t c = 0; c < columns; ++c) {
+                    const quint32 count = rowCount * quint32(widthOf(c));
+                    half[c] = float(count / 2);
+                    inverse[c] = count ? 1.0f / float(count) : 0.0f;
+                }
+            }
+            // A target column without sampled columns (beyond the source's
+            // edge) keeps its pixel.
+            for (std::size_t k = 0; k < emptyColumns.size(); ++k) kept[k] = out[emptyColumns[k]];
+            packedMeans(out, redBlue.data(), alphaGreen.data(), half.data(), inverse.data(), columns);
+            for (std::size_t k = 0; k < emptyColumns.size(); ++k) out[emptyColumns[k]] = kept[k];
+            continue;
+        }
+
+        // (v + count / 2) / count rounded down, by one multiplication a
+        // channel: the quotients lie 1 / count apart, far more than the
+        // rounding error of a double, so the small nudge makes it exact.
+        for (std::size_t c = 0; c < columns; ++c) {
+            const quint64 count = quint64(rowCount) * widthOf(c);
             if (count == 0) continue;
             const Totals& t = totals[c];
-            // (v + count / 2) / count, rounded down, by one multiplication a
-            // channel: the quotients lie 1 / count apart, far more than the
-            // rounding error of a double, so the small nudge makes it exact.
-            const double inverse = 1.0 / double(count);
-            const quint64 half = count / 2;
-            const auto mean = [inverse, half](quint64 v) { return quint32(double(v + half) * inverse + 1e-9); };
-            out[shown.left() + int(c)] = mean(t.a) << 24 | mean(t.r) << 16 | mean(t.g) << 8 | mean(t.b);
+            const double inv = 1.0 / double(count);
+            const qint64 h = qint64(count / 2);
+            const auto mean = [inv, h](quint64 v) { return quint32(double(qint64(v) + h) * inv + 1e-9); };
+            out[c] = mean(t.a) << 24 | mean(t.r) << 16 | mean(t.g) << 8 | mean(t.b);
         }
     }
 }

@@ -21,43 +21,97 @@
 using namespace folianto;
 using folianto::test::HeadlessSession;
 
-TEST(Windows, GameWindowIsABorderlessCentredWindowAboveTheBackdrop) {
+namespace {
+// Equal margins on opposite sides, to a pixel.
+void expectInTheMiddle(const QRect& inner, const QRect& outer) {
+    EXPECT_LE(std::abs((inner.left() - outer.left()) - (outer.right() - inner.right())), 1);
+    EXPECT_LE(std::abs((inner.top() - outer.top()) - (outer.bottom() - inner.bottom())), 1);
+}
+}  // namespace
+
+// One window, the backdrop, fills the screen and holds the game area in its
+// middle: nothing is left to a window manager to stack or centre.
+TEST(Windows, TheBackdropFillsTheScreenAndHoldsTheGameAreaInItsMiddle) {
     HeadlessSession s;
     const Form1& game = s.game;
-    EXPECT_TRUE(game.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(game.windowFlags() & Qt::WindowStaysOnTopHint);
+    const Form2& backdrop = s.backdrop;
+    EXPECT_FALSE(game.isWindow());
+    EXPECT_EQ(game.parentWidget(), &backdrop);
     EXPECT_EQ(game.size(), QSize(785, 549));
     EXPECT_EQ(windowCaption(game), "Form1");
     EXPECT_EQ(game.font().family(), "MS Sans Serif");
     EXPECT_EQ(game.font().pixelSize(), 11);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(game.geometry().center(), screen.center());
-    EXPECT_EQ(s.game.surface().image().pixel(400, 300), qRgb(0, 0, 0)) << "the game window is black";
+    EXPECT_EQ(s.game.surface().image().pixel(400, 300), qRgb(0, 0, 0)) << "the game area is black";
 
-    EXPECT_TRUE(s.backdrop.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(windowCaption(s.backdrop), "Form2");
-    EXPECT_TRUE(s.backdrop.isVisible());
+    EXPECT_TRUE(backdrop.isWindow());
+    EXPECT_TRUE(backdrop.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(backdrop.windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(windowCaption(backdrop), "Form2");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(backdrop.geometry(), screen);
+    expectInTheMiddle(game.geometry(), backdrop.rect());
     EXPECT_TRUE(game.isVisible());
+    EXPECT_TRUE(game.hasFocus()) << "the keys go to the game";
 }
 
-// The desktop sees one program, "Folianto", whatever the game writes into
-// its windows' captions.
+// A screen of another size (a rotated tablet, a new monitor): the game area
+// moves to the middle again.
+TEST(Windows, TheGameAreaStaysInTheMiddleWhenTheScreenChanges) {
+    HeadlessSession s;
+    for (const QSize screen : {QSize(1920, 1080), QSize(785, 549), QSize(700, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()).toStdString());
+        s.backdrop.resize(screen);
+        EXPECT_EQ(s.game.size(), QSize(785, 549));
+        expectInTheMiddle(s.game.geometry(), s.backdrop.rect());
+    }
+}
+
+// The desktop sees one program, "Folianto", with one window and its icon,
+// whatever the game writes into its captions.
 TEST(Windows, TheDesktopSeesOneProgramCalledFolianto) {
     HeadlessSession s;
-    EXPECT_EQ(s.game.windowTitle(), "Folianto");
+    QWidgetList shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shown << w;
+    EXPECT_EQ(shown, QWidgetList{&s.backdrop}) << "one window, one taskbar entry";
     EXPECT_EQ(s.backdrop.windowTitle(), "Folianto");
-    ASSERT_NE(s.game.windowHandle(), nullptr);
-    EXPECT_EQ(s.game.windowHandle()->transientParent(), s.backdrop.windowHandle())
-        << "the game window belongs to the backdrop";
     setWindowCaption(s.game, "Kontakt");
     EXPECT_EQ(windowCaption(s.game), "Kontakt");
-    EXPECT_EQ(s.game.windowTitle(), "Folianto");
+    EXPECT_EQ(s.backdrop.windowTitle(), "Folianto");
     EXPECT_EQ(windowCaption(s.backdrop), "Form2");
     const QIcon icon = programIcon();
     for (int size : {48, 64, 128, 256}) {
         const QImage drawn = icon.pixmap(size).toImage();
         ASSERT_EQ(drawn.size(), QSize(size, size)) << "icon " << size;
         EXPECT_GT(qAlpha(drawn.pixel(size / 2, size / 2)), 0) << "icon " << size << " is drawn";
+    }
+}
+
+// Alt+F4 ends the program wherever the keyboard is, also where no window
+// manager turns it into a close request; F4 alone or with Ctrl does not.
+TEST(Windows, AltF4EndsTheProgram) {
+    struct Row {
+        const char* focus;
+        Qt::KeyboardModifiers modifiers;
+        bool ends;
+    };
+    const Row rows[] = {
+        {"", Qt::AltModifier, true},
+        {"Edit1", Qt::AltModifier, true},
+        {"", Qt::NoModifier, false},
+        {"", Qt::ControlModifier, false},
+    };
+    for (const Row& row : rows) {
+        HeadlessSession s;
+        if (*row.focus) {
+            s.ui().Panel2->show();
+            s.ui().Edit1->show();
+            s.click(row.focus);
+            ASSERT_TRUE(s.ui().Edit1->hasFocus());
+        }
+        s.key(Qt::Key_F4, row.modifiers);
+        EXPECT_EQ(s.exitCode, row.ends ? std::optional<int>(0) : std::nullopt)
+            << "focus " << row.focus << ", modifiers " << int(row.modifiers);
     }
 }
 
@@ -192,22 +246,22 @@ TEST(Windows, ClosingTheBackdropEndsTheProgram) {
 
 namespace {
 
-// Activates the game window each time it is handled, then queues itself
-// again, so activations arrive one after another in the game's message pumps.
+// Activates the program's window anew each time it is handled, then queues
+// itself again, so activations arrive one after another in the game's
+// message pumps.
 class ActivationRelay : public QObject {
 public:
-    ActivationRelay(QWidget& window, int times) : window_(window), left_(times) {}
+    ActivationRelay(HeadlessSession& session, int times) : session_(session), left_(times) {}
     bool event(QEvent* e) override {
         if (e->type() != QEvent::User) return QObject::event(e);
-        QEvent activation(QEvent::ActivationChange);
-        QCoreApplication::sendEvent(&window_, &activation);
+        session_.activateGame();
         if (--left_ > 0) QCoreApplication::postEvent(this, new QEvent(QEvent::User));
         return true;
     }
     int left() const { return left_; }
 
 private:
-    QWidget& window_;
+    HeadlessSession& session_;
     int left_;
 };
 
@@ -218,7 +272,7 @@ TEST(Windows, ActivationDuringSetupShowsThePointerTwiceAndOnlyOnce) {
     s.activateGame();
     s.advance(16000);  // title and menu
     s.click("Label7");
-    ActivationRelay relay(s.game, 2);
+    ActivationRelay relay(s, 2);
     QCoreApplication::postEvent(&relay, new QEvent(QEvent::User));
     s.advance(500);
     ASSERT_TRUE(s.game.context().running);

@@ -103,13 +103,19 @@ TEST(WorkingFolder, ExactNamesFirstThenAnyLetterCase) {
     setWorkingFolder({});
 }
 
+namespace {
+// A file of the working folder that is no picture.
+void writeNoPicture(const QTemporaryDir& dir, const QString& name) {
+    QFile broken(dir.filePath(name));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+}
+}  // namespace
+
 TEST(Pictures, AMissingOrBrokenFileIsAFaultNamingIt) {
     QTemporaryDir dir;
     setWorkingFolder(dir.path());
-    QFile broken(dir.filePath("kaputt.bmp"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("not a picture");
-    broken.close();
+    writeNoPicture(dir, "kaputt.bmp");
     try {
         readPicture("fehlt.bmp");
         FAIL();
@@ -118,6 +124,24 @@ TEST(Pictures, AMissingOrBrokenFileIsAFaultNamingIt) {
     }
     EXPECT_THROW(readPicture("kaputt.bmp"), LoadFault);
     setWorkingFolder({});
+}
+
+// Whoever started the game learns on standard error which picture failed,
+// once for each file however often the game tries it.
+TEST(Pictures, AFailedPictureIsToldOnStandardErrorOnce) {
+    QTemporaryDir dir;
+    setWorkingFolder(dir.path());
+    writeNoPicture(dir, "kaputt-einmal.bmp");
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THROW(readPicture("fehlt-einmal.bmp"), LoadFault);
+        EXPECT_THROW(readPicture("kaputt-einmal.bmp"), LoadFault);
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    setWorkingFolder({});
+    EXPECT_EQ(told,
+              "Folianto: picture missing: fehlt-einmal.bmp\n"
+              "Folianto: picture unreadable: kaputt-einmal.bmp\n");
 }
 
 TEST(Sound, WavLengthComesFromItsHeader) {

@@ -55,6 +55,51 @@ TEST(Shrink, LongSpansDoNotOverflow) {
     EXPECT_EQ(to.pixelColor(0, 0), QColor(Qt::white));
 }
 
+TEST(Shrink, WhiteStaysWhiteHoweverManyPixelsAMapPixelSums) {
+    // The sums of a channel share a word with another channel's; the widest
+    // and tallest areas, and those of many rows with few columns, must not
+    // spill from one into the other.
+    struct Case {
+        QSize from, to;
+        int step;
+    };
+    const Case cases[] = {
+        {{257, 1}, {1, 1}, 1},      // as many columns as a half-word holds
+        {{258, 1}, {1, 1}, 1},      // one more
+        {{16, 40}, {1, 1}, 1},      // few columns, many rows
+        {{20, 20}, {1, 1}, 1},      // 400 pixels
+        {{60, 60}, {2, 2}, 3},      // sampled
+        {{2000, 600}, {3, 1}, 1},   // long rows and many of them
+        {{1999, 1999}, {568, 272}, 3},
+    };
+    for (const Case& c : cases) {
+        const QImage from = bitmap(c.from.width(), c.from.height(), Qt::white);
+        QImage to = bitmap(c.to.width(), c.to.height(), Qt::black);
+        shrinkInto(to, to.rect(), from, from.rect(), c.step);
+        for (const QPoint corner : {QPoint(0, 0), to.rect().bottomRight()})
+            EXPECT_EQ(to.pixelColor(corner), QColor(Qt::white)) << c.from.width() << "x" << c.from.height();
+    }
+}
+
+TEST(Shrink, MeansRoundHalfUpExactly) {
+    // One row of n pixels into one map pixel: a red sum of q * n - n / 2
+    // rounds up to q, one less rounds down to q - 1. Among the counts are
+    // some where a plain single-precision division falls just short (41, 230).
+    const int counts[] = {3, 41, 230, 256, 300};
+    for (const int n : counts) {
+        for (const int q : {1, 200}) {
+            for (const int below : {0, 1}) {
+                const int sum = q * n - n / 2 - below;
+                QImage from = bitmap(n, 1, Qt::black);
+                for (int x = 0; x < n; ++x) from.setPixelColor(x, 0, QColor(sum / n + (x < sum % n ? 1 : 0), 0, 0));
+                QImage to = bitmap(1, 1, Qt::blue);
+                shrinkInto(to, to.rect(), from, from.rect());
+                EXPECT_EQ(to.pixelColor(0, 0).red(), q - below) << n << " pixels, mean " << q;
+            }
+        }
+    }
+}
+
 TEST(Shrink, SamplingEveryThirdPixelStartsAtEachAreasCorner) {
     // 6 x 6 into 2 x 2: each area is 3 x 3 and only its top-left pixel is sampled.
     QImage from = bitmap(6, 6, Qt::blue);

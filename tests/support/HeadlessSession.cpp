@@ -1,10 +1,10 @@
 #include "support/HeadlessSession.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
 
-#include "app/DesktopEntry.h"
 #include "platform/ControlLookup.h"
 #include "platform/WorkingFolder.h"
 
@@ -19,11 +19,11 @@ HeadlessSession::HeadlessSession(const QString& workingFolder) {
     platform.random.setSeedSource([this] { return quint64(clock.nowMs()) * 7919u + 17u; });
     platform.random.reseedFromClock();
     platform.exitProgram = [this](int code) { exitCode = code; };
-    backdrop.setGameWindow(&game);
-    presentAsOneProgram(backdrop, game);
-    backdrop.resize(1024, 768);
-    backdrop.show();
-    game.showCentred();
+    backdrop.holdGameArea(game);
+    backdrop.showFullScreenOn(QGuiApplication::primaryScreen());
+    // Active from the start, as the player's window is, also on a compositor
+    // that activates nothing by itself (one with no keyboard or mouse).
+    QApplication::setActiveWindow(&backdrop);
     QCoreApplication::processEvents();
 }
 
@@ -39,15 +39,15 @@ void HeadlessSession::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void HeadlessSession::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::simulateEvent(game.windowHandle(), true, key, modifiers, QString(), false);
+    QTest::simulateEvent(window(), true, key, modifiers, QString(), false);
 }
 
 void HeadlessSession::release(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::simulateEvent(game.windowHandle(), false, key, modifiers, QString(), false);
+    QTest::simulateEvent(window(), false, key, modifiers, QString(), false);
 }
 
 void HeadlessSession::postKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QCoreApplication::postEvent(game.windowHandle(), new QKeyEvent(QEvent::KeyPress, key, modifiers));
+    QCoreApplication::postEvent(window(), new QKeyEvent(QEvent::KeyPress, key, modifiers));
 }
 
 void HeadlessSession::click(const QString& controlName) {
@@ -56,9 +56,13 @@ void HeadlessSession::click(const QString& controlName) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+QWindow* HeadlessSession::window() const {
+    return backdrop.windowHandle();
+}
+
 void HeadlessSession::activateGame() {
+    QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(&backdrop);
-    QApplication::setActiveWindow(&game);
     QCoreApplication::processEvents();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A headless game session for tests: the two windows made as at program
-// start, on Qt's offscreen platform, with
+// A headless game session for tests: the program's window (the backdrop)
+// holding the game area, made and shown full screen as at program start, on
+// Qt's offscreen platform, with
 //   - a virtual clock: nothing happens until advance(ms) fires the due ticks,
 //   - recorded sound: sounds() lists every play (name, mode, time); a sync
 //     play moves the clock on by the sound's length,
@@ -10,13 +11,15 @@
 //   - the program's exit recorded in exitCode instead of ending the tests.
 // Input goes through Qt's real event path: key() and click() deliver at once,
 // postKey() queues a key that is handled at the game's next message pump.
-// Keys arrive at the game window as the window system delivers them, one
+// Keys arrive at the program's window as the window system delivers them, one
 // event each: a key with modifiers is that one key-down, without the
 // key-downs of the modifier keys themselves (send those as keys of their own
 // to play them out).
 // The working folder is the build's generated run folder unless given.
 
 #include <QString>
+
+class QWindow;
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -50,7 +53,7 @@ public:
 
     void advance(qint64 ms) { clock.advance(ms); }
 
-    // A key-down and its key-up on the game window, reaching its focused control.
+    // A key-down and its key-up on the program's window, reaching its focused control.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Only the key-down, or only the key-up.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -59,8 +62,10 @@ public:
     void postKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A left click in the middle of the named control.
     void click(const QString& controlName);
-    // The game window becomes the active window.
+    // The program's window becomes the active window again.
     void activateGame();
+    // The program's native window, where the window system delivers input.
+    QWindow* window() const;
 
     QWidget* control(const QString& name) const;
     template <class T>

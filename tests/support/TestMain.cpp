@@ -1,4 +1,6 @@
-// The test program: a QApplication on the headless platform, then GoogleTest.
+// The test program: a QApplication on the headless platform (unless
+// QT_QPA_PLATFORM names another, as when the window tests run on a Wayland
+// compositor), then GoogleTest.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,7 @@
 #include "support/UnguardedFailures.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     folianto::test::checkEverySessionAsItEnds();
     QApplication app(argc, argv);

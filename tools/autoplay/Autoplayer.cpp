@@ -1,7 +1,9 @@
 #include "Autoplayer.h"
 
+#include <QEvent>
 #include <QWidget>
 #include <algorithm>
+#include <exception>
 
 #include "Invariants.h"
 #include "game/Contact.h"
@@ -18,14 +20,47 @@ constexpr int kStepsBeforeGivingUp = 400;
 int foundCount(const GameState& s) {
     return int(std::count(s.wanted.begin(), s.wanted.end(), kFound));
 }
+
+Qt::Key qtKey(int classicKey) {
+    switch (classicKey) {
+    case key::Left: return Qt::Key_Left;
+    case key::Up: return Qt::Key_Up;
+    case key::Right: return Qt::Key_Right;
+    case key::Down: return Qt::Key_Down;
+    case key::Ctrl: return Qt::Key_Control;
+    default: return Qt::Key_Space;
+    }
+}
 }  // namespace
 
 Autoplayer::Autoplayer(test::HeadlessSession& session, quint64 seed) : s_(session), rng_(seed) {
-    s_.platform.boundary.setWatcher([this](const char* name) { afterHandler(name); });
+    unguardedSeen_ = s_.platform.boundary.unguardedFailures();
+    s_.ui().Panel7->installEventFilter(this);
+    s_.platform.boundary.setWatcher([this](const char* name) { check(name); });
 }
 
 Autoplayer::~Autoplayer() {
     s_.platform.boundary.setWatcher({});
+    s_.ui().Panel7->removeEventFilter(this);
+}
+
+bool Autoplayer::eventFilter(QObject* watched, QEvent* event) {
+    // Every time the error notice comes up, also when the same handler
+    // hides it again (leaving a game does).
+    if (watched == s_.ui().Panel7 && event->type() == QEvent::ShowToParent)
+        notices_ << s_.ui().Panel7->caption();
+    return QObject::eventFilter(watched, event);
+}
+
+void Autoplayer::check(const char* name) {
+    // The boundary would take a failed check for a passed one.
+    try {
+        afterHandler(name);
+    } catch (const std::exception& e) {
+        fail(QStringLiteral("the check after %1 failed: %2").arg(QString::fromLatin1(name), QString::fromUtf8(e.what())));
+    } catch (...) {
+        fail(QStringLiteral("the check after %1 failed").arg(QString::fromLatin1(name)));
+    }
 }
 
 void Autoplayer::did(const QString& action) {
@@ -39,6 +74,17 @@ void Autoplayer::fail(const QString& what) {
 
 void Autoplayer::afterHandler(const char* name) {
     ++stats_.handlers;
+    const QString handler = QString::fromLatin1(name);
+    if (handler == QStringLiteral("FormKeyDown")) ++keyHandlers_;
+    const int unguarded = s_.platform.boundary.unguardedFailures();
+    if (unguarded != unguardedSeen_) {
+        unguardedSeen_ = unguarded;
+        fail(QStringLiteral("%1 ended on a failure: \"%2\"").arg(handler, notices_.value(notices_.size() - 1)));
+    }
+    if (!notices_.isEmpty()) {
+        fail(QStringLiteral("after %1 the error notice said \"%2\"").arg(handler, notices_.join(QStringLiteral("\", \""))));
+        notices_.clear();
+    }
     const GameContext& ctx = s_.game.context();
     if (ctx.gameGeneration != generation_) {  // a game began or was left
         generation_ = ctx.gameGeneration;
@@ -46,14 +92,14 @@ void Autoplayer::afterHandler(const char* name) {
         if (!ctx.running && ctx.ui.Label2->text() == QStringLiteral("Gewonnen")) ++stats_.won;
         if (ctx.running) ++stats_.games;
     }
+    if (auto broken = stepRules_.afterHandler(name, ctx)) fail(QStringLiteral("after %1: %2").arg(handler, *broken));
+    stats_.putBack = stepRules_.booksPutBack();
     if (!ctx.running) return;
     const int found = foundCount(ctx.state);
     if (found > foundBefore_) stats_.found += found - foundBefore_;
     if (found < foundBefore_) stats_.stolen += foundBefore_ - found;
     foundBefore_ = found;
-    if (auto broken = brokenRule(ctx)) fail(QStringLiteral("after %1: %2").arg(QString::fromLatin1(name), *broken));
-    if (qstrcmp(name, "Timer2Timer") == 0 && ctx.state.redrawTicks == 0)
-        if (auto missing = missingWantedBook(ctx)) fail(QStringLiteral("after a cycle tick: %1").arg(*missing));
+    if (auto broken = brokenRule(ctx)) fail(QStringLiteral("after %1: %2").arg(handler, *broken));
 }
 
 void Autoplayer::play(qint64 untilMs) {
@@ -217,32 +263,32 @@ void Autoplayer::walk() {
 }
 
 void Autoplayer::key(int classicKey, Qt::KeyboardModifiers modifiers) {
-    // Straight to the game's key handler, as the window hands each key on:
-    // through the handler boundary, without painting the window.
+    ++stats_.keys;
+    if (chance(5000)) {
+        // Half of the keys take the window's own way, one key-down and its
+        // key-up, and must reach the game's key handler exactly once.
+        ++stats_.keysThroughWindow;
+        const long long before = keyHandlers_;
+        s_.key(qtKey(classicKey), modifiers);
+        if (keyHandlers_ != before + 1)
+            fail(QStringLiteral("key %1 (modifiers %2) sent to the window ran the key handler %3 times")
+                     .arg(classicKey).arg(QString::number(int(modifiers), 16)).arg(keyHandlers_ - before));
+        return;
+    }
+    // The other half straight to the game's key handler, as the window hands
+    // each key on: through the handler boundary, without painting the window.
     s_.platform.boundary.run("FormKeyDown", [&] { s_.game.FormKeyDown(classicKey, modifiers); });
 }
 
 void Autoplayer::lookAround() {
     const GameState& s = s_.state();
-    // For each wanted book, the first shelf under the hero that holds it:
-    // finding the book there leaves that shelf empty.
-    Table<int, 12> shelfOf;
-    shelfOf.fill(0);
-    for (int i = 1; i <= kShelfCount; ++i) {
-        if (!touchesShelfOrComputer(s.heroX, s.heroY, s.shelfX[i], s.shelfY[i])) continue;
-        for (int k = 1; k <= 12; ++k)
-            if (!shelfOf[k] && s.wanted[k] != kFound && s.wantedBook(k) == s.shelfBook[i]) shelfOf[k] = i;
-    }
-    const Table<int, 12> wantedBefore = s.wanted;
+    const CtrlExpectation expected = expectFinds(s);
+    const int generation = s_.game.context().gameGeneration;
     did(QStringLiteral("Ctrl at %1,%2").arg(s.heroX).arg(s.heroY));
     key(key::Ctrl, Qt::ControlModifier);
-    if (!s_.game.context().running) return;
-    for (int k = 1; k <= 12; ++k) {
-        if (wantedBefore[k] == kFound || s.wanted[k] != kFound) continue;
-        if (!shelfOf[k]) fail(QStringLiteral("slot %1 found in no shelf under the hero").arg(k));
-        else if (s.shelfBook[shelfOf[k]] != kEmptyShelf)
-            fail(QStringLiteral("shelf %1 holds %2 after its book was found").arg(shelfOf[k]).arg(s.shelfBook[shelfOf[k]]));
-    }
+    const GameContext& ctx = s_.game.context();
+    if (!ctx.running || ctx.gameGeneration != generation) return;
+    if (auto broken = ctrlBroken(expected, ctx.state)) fail(*broken);
 }
 
 }  // namespace folianto::autoplay

@@ -1,9 +1,12 @@
 #pragma once
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <random>
+
+#include "Invariants.h"
 
 namespace folianto::test {
 class HeadlessSession;
@@ -15,18 +18,22 @@ namespace folianto::autoplay {
 struct Stats {
     int games = 0, won = 0, leftByDoor = 0;
     int found = 0, stolen = 0;
+    int putBack = 0;  // books the rat took back into no shelf, put back by the refresh
     long long handlers = 0;
+    long long keys = 0, keysThroughWindow = 0;
 };
 
 // Plays whole games on a session's virtual clock as a restless child would:
 // walks to shelves, computers and items and presses Ctrl, uses terminals,
 // opens the book and the map, leaves by the door, changes the difficulty in
 // the menu. After every handler the game's rules are checked; the first
-// broken one ends the run.
-class Autoplayer {
+// broken one ends the run. So does any error notice (with all its files the
+// game has none to show), a handler that ended on a failure nobody guarded,
+// and a check that itself failed.
+class Autoplayer : public QObject {
 public:
     Autoplayer(test::HeadlessSession& session, quint64 seed);
-    ~Autoplayer();
+    ~Autoplayer() override;
 
     // Plays until the virtual clock reaches `untilMs` or a rule breaks.
     void play(qint64 untilMs);
@@ -36,10 +43,14 @@ public:
     // The last things the player did, oldest first.
     QStringList lastActions() const { return actions_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class Goal { None, Shelf, Computer, Chip, Screwdriver, Spot };
 
     void afterHandler(const char* name);
+    void check(const char* name);
     void inMenu();
     void inGame();
     void chooseGoal();
@@ -69,6 +80,10 @@ private:
     int foundBefore_ = 0;       // found books at the last check
     int pointerAtStart_ = 0;    // the pointer counter when the game was started
     bool pointerWatched_ = false;
+    StepRules stepRules_;
+    int unguardedSeen_ = 0;     // the boundary's count of handlers that ended on a failure
+    QStringList notices_;       // error notices shown since the last check
+    long long keyHandlers_ = 0; // runs of the game's key handler
 };
 
 }  // namespace folianto::autoplay

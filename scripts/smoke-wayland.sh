@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The game on Wayland: in a Wayland compositor of our own (weston, headless,
+# drawing with pixman), on Qt's Wayland platform.
+#   1. The real game, started from another folder, shows the menu centred on
+#      the screen at the largest scale that fits: judged on the compositor's
+#      screenshots (weston-screenshooter), where "Spielen" must stand where
+#      the centred game area puts it, with the backdrop's dots beside it.
+#   2. Keys cannot be typed into weston from outside, so the game is then
+#      played through its own test seam on the same compositor: the whole
+#      suite of headless tests, run on the Wayland platform instead of the
+#      offscreen one (real Wayland windows, input through Qt's event path).
+# Its pictures stay in BUILD_DIR/wayland.
+# Usage: scripts/smoke-wayland.sh BUILD_DIR [PROGRAM]
+set -euo pipefail
+build=$(cd "${1:?usage: smoke-wayland.sh BUILD_DIR [PROGRAM]}" && pwd)
+program=$(readlink -f "${2:-$build/run/folianto}")
+picprobe="$build/tools/picprobe/picprobe"
+screen_w=1920 screen_h=1080
+shots="$build/wayland"
+log="$shots/game.log"
+rm -rf "$shots"
+mkdir -p "$shots"
+
+runtime=$(mktemp -d)
+scratch=$(mktemp -d)
+chmod 700 "$runtime"
+compositor="" game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null
+  [ -n "$compositor" ] && kill "$compositor" 2>/dev/null
+  wait 2>/dev/null || true
+  rm -rf "$runtime" "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "wayland: $*"; echo "wayland: its pictures are kept in $shots"; cat "$log" 2>/dev/null || true; exit 1; }
+
+export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=folianto-smoke QT_QPA_PLATFORM=wayland
+unset DISPLAY
+# --debug lets weston-screenshooter take pictures.
+weston --backend=headless-backend.so --use-pixman --width=$screen_w --height=$screen_h \
+  --socket=$WAYLAND_DISPLAY --idle-time=0 --debug >"$shots/weston.log" 2>&1 &
+compositor=$!
+for _ in $(seq 100); do [ -S "$runtime/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+[ -S "$runtime/$WAYLAND_DISPLAY" ] || { cat "$shots/weston.log"; fail "weston did not start"; }
+
+(cd "$scratch" && exec "$program") >"$log" 2>&1 &
+game=$!
+
+# Where the menu must be: the game area, 785 x 549 at the largest scale that
+# fits, in the middle of the screen; "Spielen" at (160, 200) in it, 83 x 24.
+read -r scale left top <<<"$(awk -v w=$screen_w -v h=$screen_h 'BEGIN {
+  s = (w / 785 < h / 549) ? w / 785 : h / 549; print s, (w - 785 * s) / 2, (h - 549 * s) / 2 }')"
+read -r px py pw ph <<<"$(awk -v s="$scale" -v l="$left" -v t="$top" 'BEGIN {
+  printf "%d %d %d %d", l + 160 * s - s, t + 200 * s - s, 83 * s + 2 * s, 24 * s + 2 * s }')"
+
+# The title plays for some 17 s; a picture a second until the menu shows.
+shot=""
+for i in $(seq 40); do
+  kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
+  (cd "$shots" && weston-screenshooter >/dev/null 2>&1) || true
+  latest=$(ls -t "$shots"/wayland-screenshot-*.png 2>/dev/null | head -n1 || true)
+  if [ -n "$latest" ]; then
+    mv "$latest" "$shots/$(printf '%02d' "$i").png"
+    shot="$shots/$(printf '%02d' "$i").png"
+    [ "$("$picprobe" count "$shot" 0 0 $screen_w $screen_h 0000ff 0)" -gt 400 ] && break
+  fi
+  sleep 1
+done
+[ -n "$shot" ] || fail "weston-screenshooter took no picture"
+[ "$("$picprobe" size "$shot")" = "$screen_w $screen_h" ] || fail "the picture is not of the whole screen"
+blue=$("$picprobe" box "$shot" 0 0 $screen_w $screen_h 0000ff 0)
+[ "$blue" != none ] || fail "no menu after 40 s"
+read -r bx by bw bh <<<"$blue"
+inside=$(awk -v bx="$bx" -v by="$by" -v bw="$bw" -v bh="$bh" -v px="$px" -v py="$py" -v pw="$pw" -v ph="$ph" \
+  'BEGIN {print (bx >= px && by >= py && bx + bw <= px + pw && by + bh <= py + ph && bw > pw / 2)}')
+[ "$inside" = 1 ] || fail "\"Spielen\" stands at $bx,$by ($bw x $bh), not in $px,$py ($pw x $ph) where the centred game puts it"
+# The backdrop beside the game area: black with white dots, no part of the game.
+margin=$(awk -v l="$left" 'BEGIN {printf "%d", l - 2}')
+for side in 0 $((screen_w - margin)); do
+  dots=$("$picprobe" count "$shot" "$side" 0 "$margin" $screen_h ffffff 0)
+  black=$("$picprobe" count "$shot" "$side" 0 "$margin" $screen_h 000000 0)
+  [ "$dots" -gt 20 ] && [ $((black + dots)) -gt $((margin * screen_h * 9 / 10)) ] \
+    || fail "the backdrop beside the game (from x $side, $margin wide) shows $black black and $dots white pixels"
+done
+echo "wayland: the menu shows centred at scale $scale ($(basename "$shot"))"
+grep -E "sound file (missing|unreadable)|picture (missing|unreadable)" "$log" && fail "the game missed its files"
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=""
+
+# Qt's Wayland text input, in Qt 6.4, needs a seat; this compositor has no
+# keyboard or mouse, so the tests use no input method.
+QT_IM_MODULE=none "$build/tests/folianto_tests" --gtest_brief=1 >"$shots/tests.log" 2>&1 \
+  || { tail -n 60 "$shots/tests.log"; fail "the tests failed on the Wayland platform"; }
+tail -n 1 "$shots/tests.log"
+echo "wayland: the suite passed on the Wayland platform"

@@ -1,0 +1,134 @@
+// The game as large as the screen allows, on the screen this test program was
+// started with: the window covers the screen, the game area fills it on its
+// narrower side, in the middle, and what the player sees is where a click
+// acts, in the screen's own pixels.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include "app/ScreenSupport.h"
+#include "support/HeadlessSession.h"
+
+namespace folianto::test {
+namespace {
+
+// The screen in its own pixels.
+QSize screenPixels() {
+    return QGuiApplication::primaryScreen()->handle()->geometry().size();
+}
+
+// What the program's window shows, in the screen's own pixels.
+QImage seen(HeadlessSession& s) {
+    s.backdrop.repaint();
+    return s.backdrop.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle holding every pixel of `colour` in `picture`.
+QRect whereColour(const QImage& picture, QRgb colour) {
+    QRect found;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == colour) found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+// A left click at a point of the screen, in its own pixels, as the window
+// system delivers it.
+void clickAt(HeadlessSession& s, QPoint pixel) {
+    QWindow* window = s.window();
+    for (auto [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                 std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}})
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, QPointF(pixel), QPointF(pixel), buttons, Qt::LeftButton, type);
+}
+
+// The game area on the screen, in its own pixels.
+QRectF gameAreaPixels(HeadlessSession& s) {
+    const qreal scale = s.window()->devicePixelRatio();
+    return QRectF(QPointF(s.game.pos()) * scale, QSizeF(s.game.size()) * scale);
+}
+
+}  // namespace
+
+TEST(Screen, TheWindowCoversTheScreenAndTheGameFillsItsNarrowerSide) {
+    HeadlessSession s;
+    const QSize screen = screenPixels();
+    const double scale = s.window()->devicePixelRatio();
+    std::printf("screen %d x %d: scale %.4f\n", screen.width(), screen.height(), scale);
+    EXPECT_DOUBLE_EQ(scale, std::min(screen.width() / 785.0, screen.height() / 549.0));
+    EXPECT_EQ(s.backdrop.windowHandle()->handle()->geometry(), QRect(QPoint(0, 0), screen))
+        << "the window covers the screen";
+    const QRectF area = gameAreaPixels(s);
+    // Touching two opposite edges, with the same margin at the other two
+    // (to a pixel of the game: its places are whole ones).
+    EXPECT_TRUE(std::abs(area.width() - screen.width()) < 1.0 || std::abs(area.height() - screen.height()) < 1.0);
+    EXPECT_NEAR(area.left(), screen.width() - area.right(), scale + 1e-6);
+    EXPECT_NEAR(area.top(), screen.height() - area.bottom(), scale + 1e-6);
+}
+
+// No sliver of the backdrop, and no dot, shows inside the game area's edges,
+// also at a fractional scale: the first and last pixel rows and columns
+// inside it show the game.
+TEST(Screen, TheGameAreaMeetsTheBackdropWithoutASeam) {
+    HeadlessSession s;
+    reachMenu(s);
+    startPlay(s);
+    ASSERT_TRUE(s.game.context().running);
+    s.advance(300);  // the backdrop's dots and the library are drawn
+    const QImage shown = seen(s);
+    const QRectF area = gameAreaPixels(s);
+    const QRect inside(QPoint(int(std::ceil(area.left())), int(std::ceil(area.top()))),
+                       QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
+    // The library's floor is yellow, the control bar light grey: neither is
+    // the backdrop's black, white or yellow dot colours, except the floor.
+    int black = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y : {inside.top(), inside.bottom()}) black += shown.pixel(x, y) == qRgb(0, 0, 0);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x : {inside.left(), inside.right()}) black += shown.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_EQ(black, 0) << "backdrop black along the game area's edges, inside " << inside.x() << ","
+                        << inside.y() << " " << inside.width() << "x" << inside.height();
+}
+
+// Each menu entry is clicked where its letters are seen, in the screen's own
+// pixels; then the arrow keys walk Pello.
+TEST(Screen, ClicksLandWhereTheMenuIsSeenAndKeysThenWalk) {
+    {
+        HeadlessSession s;
+        reachMenu(s);
+        const QRect help = whereColour(seen(s), qRgb(0, 255, 0));
+        ASSERT_FALSE(help.isEmpty()) << "\"Hilfe\" is seen";
+        clickAt(s, help.center());
+        EXPECT_TRUE(s.shown("Panel10")) << "the help screen";
+    }
+    {
+        HeadlessSession s;
+        reachMenu(s);
+        const QRect end = whereColour(seen(s), qRgb(255, 0, 0));
+        ASSERT_FALSE(end.isEmpty()) << "\"Ende\" is seen";
+        clickAt(s, end.center());
+        EXPECT_EQ(s.exitCode, 0);
+    }
+    HeadlessSession s;
+    reachMenu(s);
+    const QRect play = whereColour(seen(s), qRgb(0, 0, 255));
+    ASSERT_FALSE(play.isEmpty()) << "\"Spielen\" is seen";
+    // Just inside the letters' ends: a click there still lands on the entry.
+    clickAt(s, play.topLeft() + QPoint(1, play.height() / 2));
+    EXPECT_EQ(s.state().loading, 1) << "\"Spielen\" was clicked";
+    s.advance(500);
+    ASSERT_TRUE(s.game.context().running);
+    const int x = s.state().heroX;
+    s.key(Qt::Key_Left);
+    s.advance(1000);
+    EXPECT_LT(s.state().heroX, x) << "Pello walks left";
+}
+
+}  // namespace folianto::test

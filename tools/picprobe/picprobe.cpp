@@ -1,0 +1,71 @@
+// picprobe: looks into a picture file (PNG, PPM ...) for the tests of the real game.
+//   picprobe size FILE   prints "width height"
+//   picprobe count FILE X Y W H RRGGBB TOLERANCE
+//                        prints how many pixels of that part lie within TOLERANCE
+//                        (per channel) of the colour RRGGBB
+//   picprobe box FILE X Y W H RRGGBB TOLERANCE
+//                        prints "x y width height" of the smallest rectangle holding
+//                        every such pixel of that part, or "none"
+// Exit code 1 when the file cannot be read, 2 on a wrong command line.
+
+#include <QImage>
+#include <QRect>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool near(QRgb pixel, QRgb colour, int tolerance) {
+    return std::abs(qRed(pixel) - qRed(colour)) <= tolerance && std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+}
+
+// Calls `hit` for each pixel of `part` of `picture` near `colour`.
+template <class Hit>
+void scan(const QImage& picture, const QRect& part, QRgb colour, int tolerance, Hit hit) {
+    const QRect area = part.intersected(picture.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (near(row[x], colour, tolerance)) hit(x, y);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: picprobe size FILE | count FILE X Y W H RRGGBB TOLERANCE | box FILE X Y W H RRGGBB TOLERANCE\n");
+        return 2;
+    }
+    const QImage picture = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull()) {
+        std::fprintf(stderr, "picprobe: cannot read %s\n", argv[2]);
+        return 1;
+    }
+    if (std::strcmp(argv[1], "size") == 0 && argc == 3) {
+        std::printf("%d %d\n", picture.width(), picture.height());
+        return 0;
+    }
+    if (argc != 9 || (std::strcmp(argv[1], "count") != 0 && std::strcmp(argv[1], "box") != 0)) {
+        std::fprintf(stderr, "picprobe: unknown command\n");
+        return 2;
+    }
+    const QRect part(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+    const QRgb colour = QRgb(std::strtoul(argv[7], nullptr, 16)) | 0xff000000u;
+    const int tolerance = std::atoi(argv[8]);
+    if (std::strcmp(argv[1], "count") == 0) {
+        long hits = 0;
+        scan(picture, part, colour, tolerance, [&](int, int) { ++hits; });
+        std::printf("%ld\n", hits);
+    } else {
+        QRect box;
+        scan(picture, part, colour, tolerance, [&](int x, int y) { box |= QRect(x, y, 1, 1); });
+        if (box.isEmpty())
+            std::printf("none\n");
+        else
+            std::printf("%d %d %d %d\n", box.x(), box.y(), box.width(), box.height());
+    }
+    return 0;
+}
