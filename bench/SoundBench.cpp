@@ -69,6 +69,6 @@ void AsyncPlay(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SoundLengthFloor)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(3);
-BENCHMARK(SyncPlay)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3);
+BENCHMARK(SoundLengthFloor)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(1);
+BENCHMARK(SyncPlay)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 BENCHMARK(AsyncPlay)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(50);
