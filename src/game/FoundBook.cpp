@@ -67,6 +67,10 @@ FoundBook::Outcome FoundBook::win(int slot, int generation) {
     QFont font = ui.Label2->font();
     font.setPixelSize(kWonCaptionPixels);
     ui.Label2->setFont(font);
+    // The heading may be on show (the overview closing turns back and opens
+    // again): sized for "Suchen:", it would cut "Gewonnen" off until the
+    // opening ends.
+    ui.Label2->adjustSize();
     ctx_.announcing = false;
     resumePlay(ctx_);
     ctx_.overview->showWon();

@@ -68,16 +68,28 @@ void SearchComputer::showOuterPanels(bool show, const QString& lookupFailure) {
 void SearchComputer::chooseBook(QObject* button) {
     Ui::Form1& ui = ctx_.ui;
     const int book = tagOf(button);
+    choiceAt_ = ctx_.platform.clock.nowMs();
     ui.suchfilm->show();
     ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(*ui.such, asset::coverFile(book)); });
     ui.Panel4->hide();
     // The chosen book shows at the left and "Lade.." in the middle while the
     // map is built.
     const int generation = ctx_.gameGeneration;
+    const int closings = closings_;
     ctx_.platform.processMessages();
     if (!ctx_.running || ctx_.gameGeneration != generation) return;
+    // "Aus" (or the map) was clicked meanwhile: the terminal is closed, and a
+    // map built now would hide "Aus" in the next terminal.
+    if (closings_ != closings) return;
     setTag(ui.such, book);
     buildMap(book, asset::kComputerSearch);
+    // A press queued while the map was built comes now: it is still part of
+    // the choosing.
+    choiceAt_ = ctx_.platform.clock.nowMs();
+}
+
+bool SearchComputer::withinChoice() const {
+    return choiceAt_ && ctx_.platform.clock.nowMs() - *choiceAt_ < ctx_.platform.doubleClickIntervalMs();
 }
 
 void SearchComputer::refreshMap() {
@@ -112,6 +124,12 @@ void SearchComputer::powerButton() {
 }
 
 void SearchComputer::closeThroughMap() {
+    // Children double-click: the second press of a double click on a book
+    // lands on the map that the first click brought up. It, and any press
+    // that follows the choice as closely, does not close the terminal. (The
+    // map reports a double click's second press apart, so it never comes
+    // here at all.)
+    if (withinChoice()) return;
     // A use counted at opening stays counted.
     closeTerminal(notice::kPanelSearchFailed);
     const int generation = ctx_.gameGeneration;
@@ -121,6 +139,7 @@ void SearchComputer::closeThroughMap() {
 }
 
 void SearchComputer::closeTerminal(const QString& lookupFailure) {
+    ++closings_;
     ctx_.ui.comp->hide();
     resetInside();
     showOuterPanels(false, lookupFailure);

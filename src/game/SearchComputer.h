@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
+#include <optional>
 
 class QObject;
 
@@ -23,7 +25,7 @@ public:
     void chooseBook(QObject* button);  // a click on one of the book buttons s1..s12
     void refreshMap();                 // a click on the chosen book's picture
     void powerButton();                // "Aus": closes before a choice and gives the use back
-    void closeThroughMap();            // a click on the map
+    void closeThroughMap();            // a press on the map
 
     // Puts the terminal's inside back as it is before an opening: the book
     // choice shown, no map, the power button working, the empty picture.
@@ -37,8 +39,13 @@ private:
     // Shows or hides comp2..comp4, each looked up by name.
     void showOuterPanels(bool show, const QString& lookupFailure);
     void buildMap(int book, const QString& sound);
+    // Whether a press now still belongs to the click that chose the book.
+    bool withinChoice() const;
 
     GameContext& ctx_;
+    // When the last choice was made, and again when its map was drawn.
+    std::optional<qint64> choiceAt_;
+    int closings_ = 0;  // counts every closing of the terminal
 };
 
 }  // namespace folianto

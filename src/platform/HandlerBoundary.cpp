@@ -34,6 +34,10 @@ bool HandlerBoundary::guarded(const QString& message, const std::function<void()
 
 void HandlerBoundary::report(const char* handlerName, const QString& what) noexcept {
     ++unguardedFailures_;
+    try {
+        lastUnguardedFailure_ = QString::fromUtf8(handlerName) + QStringLiteral(": ") + what;
+    } catch (...) {
+    }
     std::fprintf(stderr, "Folianto: %s: %s\n", handlerName, what.toLocal8Bit().constData());
     try {
         if (showNotice_) showNotice_(what);

@@ -22,8 +22,10 @@ public:
     // Runs one guarded step: on failure shows `message` and returns false.
     bool guarded(const QString& message, const std::function<void()>& step);
 
-    // How many handlers ended early on an unguarded failure (for tests).
+    // How many handlers ended early on an unguarded failure, and the last
+    // one's handler and message (for tests).
     int unguardedFailures() const { return unguardedFailures_; }
+    const QString& lastUnguardedFailure() const { return lastUnguardedFailure_; }
 
     // Told, with the handler's name, each time a handler has run to its end
     // and no other handler is still in its middle (tools that check the
@@ -38,6 +40,7 @@ private:
     Watcher watcher_;
     int depth_ = 0;  // handlers running, one inside another's message pump
     int unguardedFailures_ = 0;
+    QString lastUnguardedFailure_;
 };
 
 }  // namespace folianto

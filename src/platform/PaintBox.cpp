@@ -50,6 +50,13 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
     emit mousePressed(event->button());
 }
 
+void PaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Its release still completes a click, as the first press's does.
+    click_.press(*event);
+    event->accept();
+    emit doubleClicked(event->button());
+}
+
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click_.release(*event, rect()))

@@ -23,13 +23,18 @@ public:
 
 signals:
     void clicked();
+    // A button pressed on the box. The second press of a double click is not
+    // reported here but as doubleClicked: it is the end of a gesture that
+    // began with the first press, wherever that landed.
     void mousePressed(Qt::MouseButton button);
+    void doubleClicked(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QImage canvas_;

@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 namespace folianto {
 
@@ -8,6 +10,10 @@ void Platform::processMessages() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     clock.fireDue();
+}
+
+int Platform::doubleClickIntervalMs() const {
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 }  // namespace folianto

@@ -30,6 +30,10 @@ struct Platform {
     // Lets pending input and due timers run, as a handler in the middle of its
     // work expects.
     void processMessages();
+
+    // The longest time between two presses that the window system still
+    // takes for a double click, in milliseconds.
+    int doubleClickIntervalMs() const;
 };
 
 }  // namespace folianto

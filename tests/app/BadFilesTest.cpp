@@ -49,19 +49,21 @@ void playAGame(HeadlessSession& s) {
     startPlay(s);
     ASSERT_TRUE(s.game.context().running);
     GameState& g = s.state();
-    for (int i = 1; i <= kShelfCount; ++i)
-        if (g.shelfBook[i] == g.wantedBook(1)) {
-            standHeroAt(s, g.shelfX[i] + 30, g.shelfY[i] + 20);
-            break;
-        }
+    int shelf = 0;
+    for (int i = 1; i <= kShelfCount && !shelf; ++i)
+        if (g.shelfBook[i] == g.wantedBook(1)) shelf = i;
+    ASSERT_NE(shelf, 0) << "setup shelves every wanted book";
+    standHeroAt(s, g.shelfX[shelf] + 30, g.shelfY[shelf] + 20);
     g.driverX = g.chipX[1] = g.heroX + 10;
     g.driverY = g.chipY[1] = g.heroY + 10;
     g.computerX[1] = g.heroX - 20;
     g.computerY[1] = g.heroY - 20;
     s.random().script({0});
     pressCtrl(s);
+    EXPECT_EQ(g.wanted[1], kFound) << "the wanted book under the hero is found";
+    EXPECT_EQ(g.shelfBook[shelf], kEmptyShelf);
     s.click("s2");
-    s.click("suchfilm");
+    clickMapLater(s);
     s.click("Image13");
     s.advance(16 * 200);
     s.click("Image13");

@@ -85,16 +85,39 @@ TEST_F(MonitorTest, SwapLogKeepsItsNewestLines) {
     EXPECT_EQ(log.lines().last(), "Zeile 5003");
 }
 
+// The hidden record lists get every game's tables and keep their newest 5000
+// lines. Filled to that bound as after many games, each list drops its
+// oldest lines for the next game's table, which ends it.
 TEST_F(MonitorTest, RecordListsOfManyGamesKeepTheirNewestLines) {
-    for (int game = 0; game < 25; ++game) {
-        s.click("Image14");
-        startPlay(s);
+    constexpr int kBound = 5000;
+    Ui::Form1& ui = s.ui();
+    for (ListBox* list : {ui.ListBox1, ui.ListBox2, ui.ListBox3}) {
+        list->clear();
+        for (int i = 1; i <= kBound; ++i) list->addItem(QStringLiteral("alt %1").arg(i));
     }
-    EXPECT_LE(s.ui().ListBox1->count(), 5000);
-    EXPECT_LE(s.ui().ListBox2->count(), 5000);
-    EXPECT_LE(s.ui().ListBox3->count(), 5000);
-    // The newest game's stock is the last lines of its list.
-    EXPECT_EQ(s.ui().ListBox1->lines().last(), QString::number(s.state().bookNumbers[250]));
+    s.click("Image14");
+    startPlay(s);
+
+    const GameState& g = s.state();
+    const auto lines = [](const auto& table) {
+        QStringList out;
+        for (int i = 1; i <= table.size(); ++i) out << QString::number(table[i]);
+        return out;
+    };
+    struct Case {
+        const char* name;
+        ListBox* list;
+        QStringList table;
+    };
+    for (const Case& c : {Case{"ListBox1", ui.ListBox1, lines(g.bookNumbers)},
+                          Case{"ListBox2", ui.ListBox2, lines(g.stockIndex)},
+                          Case{"ListBox3", ui.ListBox3, lines(g.wanted)}}) {
+        SCOPED_TRACE(c.name);
+        const QStringList kept = c.list->lines();
+        ASSERT_EQ(kept.size(), kBound);
+        EXPECT_EQ(kept.first(), QStringLiteral("alt %1").arg(c.table.size() + 1));
+        EXPECT_EQ(kept.mid(kBound - c.table.size()), c.table);
+    }
 }
 
 }  // namespace

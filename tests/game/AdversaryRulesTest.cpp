@@ -137,15 +137,26 @@ TEST(Guarantee, PlacesEveryMissingBookInARandomShelf) {
     for (int n : d.ranges) EXPECT_EQ(n, 51);
 }
 
+// A placement may land on the only copy of another wanted book. The pass then
+// starts over, so the covered book is put back whether its slot comes after
+// the placed one's or was passed already.
 TEST(Guarantee, StartsOverWhenAPlacementCoversAnotherBooksOnlyCopy) {
-    Library lib;
-    lib.s.shelfBook[2] = kEmptyShelf;
-    // Book 102 lands on shelf 7, the only copy of 107; the pass starts over,
-    // finds 107 missing and puts it on shelf 51.
-    ScriptedDraws d{{6, 50}};
-    EXPECT_EQ(keepWantedBooksFindable(lib.s, std::ref(d)), 2);
-    EXPECT_EQ(lib.s.shelfBook[7], 102);
-    EXPECT_EQ(lib.s.shelfBook[51], 107);
+    struct Case {
+        const char* what;
+        int missingSlot, coveredSlot;
+    };
+    for (const Case c : {Case{"covered slot still to come", 2, 7}, Case{"covered slot passed already", 7, 2}}) {
+        SCOPED_TRACE(c.what);
+        Library lib;
+        lib.s.shelfBook[c.missingSlot] = kEmptyShelf;
+        // The missing book lands on the covered book's shelf; the covered
+        // book then lands on shelf 51.
+        ScriptedDraws d{{c.coveredSlot - 1, 50}};
+        EXPECT_EQ(keepWantedBooksFindable(lib.s, std::ref(d)), 2);
+        EXPECT_EQ(lib.s.shelfBook[c.coveredSlot], 100 + c.missingSlot);
+        EXPECT_EQ(lib.s.shelfBook[51], 100 + c.coveredSlot);
+        EXPECT_TRUE(d.values.empty());
+    }
 }
 
 TEST(Guarantee, WorstCaseAllTwelveMissing) {

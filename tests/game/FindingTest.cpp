@@ -198,7 +198,16 @@ struct OverviewWhen {
     int ticksAfterClosing;  // -1: not closed
 };
 
-class WinWhileOverviewShown : public FindingTest, public testing::WithParamInterface<OverviewWhen> {};
+class WinWhileOverviewShown : public FindingTest, public testing::WithParamInterface<OverviewWhen> {
+protected:
+    // The left page's heading is as large as its caption needs.
+    bool headingWhole() {
+        const QLabel& heading = *s.ui().Label2;
+        const QFontMetrics metrics(heading.font());
+        return heading.text() == "Gewonnen" && heading.width() >= metrics.horizontalAdvance(heading.text()) &&
+               heading.height() >= metrics.height();
+    }
+};
 
 TEST_P(WinWhileOverviewShown, EndsOpenWithTheWinSoundAndLeadsToTheMenu) {
     const OverviewWhen w = GetParam();
@@ -214,14 +223,17 @@ TEST_P(WinWhileOverviewShown, EndsOpenWithTheWinSoundAndLeadsToTheMenu) {
     s.sound.clear();
 
     pressCtrl(s);
-    s.advance(20 * 200);
+    // Whenever the heading is on show, from the find on, "Gewonnen" shows whole.
+    for (int tick = 0; tick <= 20; ++tick) {
+        if (tick > 0) s.advance(200);
+        if (s.shown("Label2")) EXPECT_TRUE(headingWhole()) << "tick " << tick;
+    }
 
     EXPECT_EQ(s.soundNames(), (QStringList{"0.wav", "Gewonnen.wav"}));
     EXPECT_TRUE(s.shown("Panel1"));
     EXPECT_TRUE(s.shown("Label2"));
     EXPECT_TRUE(s.shown("Image1"));
     EXPECT_EQ(s.ui().Label2->text(), "Gewonnen");
-    EXPECT_GE(s.ui().Label2->width(), QFontMetrics(s.ui().Label2->font()).horizontalAdvance("Gewonnen"));
     EXPECT_EQ(playTimers(s), kOnlyViewRuns);
     EXPECT_TRUE(samePicture(s.ui().Image13->picture(), readPicture("offen2.bmp")));
 
@@ -383,13 +395,20 @@ protected:
 };
 
 TEST_F(FindingWithCoversGone, MissingCoverIsReportedAndTheBookIsFoundAnyway) {
+    // An earlier find leaves its cover in the popup.
+    wantedInShelf(s, 3, 5, kShelfX, kShelfY);
+    const int earlier = s.state().wantedBook(3);
+    pressCtrl(s);
+    ASSERT_TRUE(samePicture(s.ui().Image18->picture(), readPicture(asset::coverFile(earlier))));
+    s.sound.clear();
+
     wantedInShelf(s, 9, 5, kShelfX, kShelfY);
     QFile::remove(QDir(folder->path()).filePath(asset::coverFile(s.state().wantedBook(9))));
     pressCtrl(s);
     EXPECT_EQ(s.errorNotice(), "Fehler beim Image öffnen");
     EXPECT_EQ(s.state().wanted[9], kFound);
-    EXPECT_EQ(s.soundNames(), announcementOf(11));
-    // A plain book stands in for the cover in the popup.
+    EXPECT_EQ(s.soundNames(), announcementOf(10));
+    // A plain book stands in for the cover in the popup, not the last one shown.
     EXPECT_TRUE(samePicture(s.ui().Image18->picture(), QImage(s.ui().Image18->storedPicture())));
     EXPECT_EQ(playTimers(s), kAllRun);
 }

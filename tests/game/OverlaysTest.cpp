@@ -102,8 +102,8 @@ TEST_F(OverlaysTest, PlayIsHeldExactlyWhileSomethingIsShownOverIt) {
         case 5:
             if (!terminal) continue;
             s.click("s2");
-            s.click("suchfilm");
-            done << "choose and close";
+            clickMapLater(s);
+            done << "choose, look and close";
             break;
         }
         ASSERT_EQ(playTimers(s), expectedTimers()) << done.join(", ").toStdString();

@@ -104,6 +104,14 @@ inline void postClick(HeadlessSession& s, const QString& name) {
     }
 }
 
+// A click on the search map once the player has looked at it: a press that
+// follows the choice of a book within the double-click interval still
+// belongs to the choosing and does not close the terminal.
+inline void clickMapLater(HeadlessSession& s) {
+    s.advance(s.platform.doubleClickIntervalMs());
+    s.click("suchfilm");
+}
+
 // Whether the play timers run: hero, refresh, adversaries.
 inline std::array<bool, 3> playTimers(HeadlessSession& s) {
     return {s.timers().bewegung.enabled(), s.timers().Timer2.enabled(), s.timers().Timer3.enabled()};

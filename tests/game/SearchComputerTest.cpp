@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "assets/AssetNames.h"
@@ -67,8 +69,38 @@ protected:
                readPicture(file).convertToFormat(QImage::Format_RGB32);
     }
     ImageControl& bookButton(int slot) { return *s.controlAs<ImageControl>(QStringLiteral("s%1").arg(slot)); }
+    // The map of a chosen book on show, with play held.
+    void expectMapShown() {
+        EXPECT_TRUE(terminalShown());
+        EXPECT_TRUE(s.shown("suchfilm"));
+        EXPECT_FALSE(s.shown("Panel4"));
+        EXPECT_FALSE(s.shown("Label6"));
+        EXPECT_EQ(playTimers(s), kAllHeld);
+    }
+    int doubleClickInterval() { return s.platform.doubleClickIntervalMs(); }
 
     HeadlessSession s;
+};
+
+// Writes down the mouse events that reach the book buttons and the map, as
+// the controls receive them.
+class MouseLog : public QObject {
+public:
+    MouseLog() { qApp->installEventFilter(this); }
+    ~MouseLog() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        static const QRegularExpression terminalControl(QStringLiteral("^(s\\d+|suchfilm)$"));
+        const char* what = event->type() == QEvent::MouseButtonPress      ? "press"
+                           : event->type() == QEvent::MouseButtonRelease  ? "release"
+                           : event->type() == QEvent::MouseButtonDblClick ? "double-click"
+                                                                          : nullptr;
+        if (what && target->isWidgetType() && terminalControl.match(target->objectName()).hasMatch())
+            seen << target->objectName() + " " + what;
+        return false;
+    }
 };
 
 TEST_F(SearchComputerTest, AnswersOnADrawBelowHalf) {
@@ -148,7 +180,7 @@ TEST_F(SearchComputerTest, WithChipAndScrewdriverAComputerServesAgainAndAgain) {
         EXPECT_EQ(g.computerOn[1], 1);
         EXPECT_TRUE(drawnWithScreen(*g.worldClean, 1, true));
         s.click("s2");
-        s.click("suchfilm");
+        clickMapLater(s);
         EXPECT_TRUE(terminalHidden());
         EXPECT_EQ(g.computerOn[1], 1);
     }
@@ -258,12 +290,103 @@ TEST_F(SearchComputerTest, PowerButtonIsDeadOnceABookIsChosen) {
     EXPECT_EQ(playTimers(s), kAllHeld);
 }
 
+// A double click on a book, as a child gives it: the first click chooses the
+// book and brings up the map where the books were; the second press lands
+// on the map and must not close it.
+TEST_F(SearchComputerTest, DoubleClickOnABookLeavesItsMapOnShow) {
+    open();
+    s.sound.clear();
+    MouseLog log;
+    s.doubleClick("s3");
+    // Qt hands the second press to the map as a double-click event.
+    EXPECT_EQ(log.seen, (QStringList{"s3 press", "s3 release", "suchfilm double-click", "suchfilm release"}));
+    expectMapShown();
+    EXPECT_EQ(tagOf(s.ui().such), s.state().wantedBook(3));
+    EXPECT_EQ(s.soundNames(), QStringList{"comps.wav"});
+    // A later click of its own closes the terminal.
+    s.advance(doubleClickInterval());
+    s.click("suchfilm");
+    EXPECT_TRUE(terminalHidden());
+    EXPECT_EQ(playTimers(s), kAllRun);
+}
+
+// Each of the two rules on its own: the second half of a double click never
+// closes, however late it is handled; any press within the double-click
+// interval after the choice does not close either.
+TEST_F(SearchComputerTest, PressThatBelongsToTheChoiceDoesNotCloseTheMap) {
+    struct Case {
+        const char* what;
+        std::function<void()> chooseAndPress;
+    };
+    const int interval = doubleClickInterval();
+    const Case cases[] = {
+        {"a double click handled after the interval",
+         [&] { s.doubleClick("s3", [&] { s.advance(interval); }); }},
+        {"a click on the map just inside the interval",
+         [&] {
+             s.click("s3");
+             s.advance(interval - 1);
+             s.click("suchfilm");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.state().computerOn[1] = 1;
+        open();
+        c.chooseAndPress();
+        expectMapShown();
+        s.advance(interval);
+        s.click("suchfilm");
+        EXPECT_TRUE(terminalHidden());
+    }
+}
+
+// "Aus" or the map clicked while the map is being built (the game lets
+// messages run then): the terminal closes and stays closed, no map is
+// built, and the next terminal has a working power button.
+TEST_F(SearchComputerTest, ClosingWhileTheMapIsBuiltLeavesTheNextTerminalWhole) {
+    struct Case {
+        const char* what;
+        std::function<void()> clickMeanwhile;
+        int computerStateAfter;
+    };
+    const Case cases[] = {
+        {"Aus", [&] { s.click("Shape3"); }, 1},
+        // Loading the chosen cover took longer than a double click.
+        {"the map",
+         [&] {
+             s.clock.pass(doubleClickInterval());
+             s.click("suchfilm");
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.state().computerOn[1] = 1;
+        open();
+        s.sound.clear();
+        atNextPumps(1, c.clickMeanwhile);
+        s.click("s3");
+        EXPECT_TRUE(terminalHidden());
+        EXPECT_FALSE(s.soundNames().contains("comps.wav"));
+        EXPECT_FALSE(s.ui().Label6->isHidden());
+        EXPECT_EQ(s.state().computerOn[1], c.computerStateAfter);
+        EXPECT_EQ(playTimers(s), kAllRun);
+
+        s.state().computerOn[1] = 1;
+        open();
+        EXPECT_TRUE(s.shown("Label6"));
+        s.click("Shape3");
+        EXPECT_TRUE(terminalHidden());
+    }
+}
+
 TEST_F(SearchComputerTest, ClickOnTheMapClosesKeepsTheUseAndRenewsTheMinimap) {
     open();
     s.click("s1");
     QImage& minimap = s.ui().PaintBox1->canvas();
     minimap.fill(Qt::magenta);
-    s.click("suchfilm");
+    clickMapLater(s);
     EXPECT_TRUE(terminalHidden());
     EXPECT_FALSE(s.ui().Label6->isHidden());
     EXPECT_TRUE(s.ui().suchfilm->isHidden());

@@ -1,6 +1,7 @@
 // The handler boundary: guarded steps report and go on; other failures end
 // only their handler.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -8,6 +9,7 @@
 
 #include "platform/Faults.h"
 #include "platform/HandlerBoundary.h"
+#include "support/HeadlessSession.h"
 
 using namespace folianto;
 
@@ -40,4 +42,35 @@ TEST(HandlerBoundary, AFailureOutsideGuardsEndsThatHandlerOnlyAndIsReported) {
     EXPECT_EQ(after, 1);
     EXPECT_EQ(boundary.unguardedFailures(), 2);
     EXPECT_EQ(notices, (QStringList{"table index 53 outside 1..52", "Unbekannter Fehler"}));
+    EXPECT_EQ(boundary.lastUnguardedFailure(), "third: Unbekannter Fehler");
+}
+
+// The game swallows such a failure, so the tests watch for it: a test on a
+// session fails when a handler failed unguarded during it, unless it said
+// it expects one, and then it fails when none came.
+namespace {
+void failUnguarded(test::HeadlessSession& s) {
+    s.platform.boundary.run("Timer2Timer", [] { throw std::out_of_range("table index 53 outside 1..52"); });
+}
+}  // namespace
+
+TEST(UnguardedFailures, FailTheTestOfTheirSession) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::HeadlessSession s;
+            failUnguarded(s);
+        },
+        "the last: Timer2Timer: table index 53 outside 1..52");
+}
+
+TEST(UnguardedFailures, ExpectedOneMustCome) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::HeadlessSession s;
+            s.expectUnguardedFailure();
+        },
+        "expected a handler to fail outside its guarded steps, and none did");
+    test::HeadlessSession s;
+    s.expectUnguardedFailure();
+    failUnguarded(s);
 }

@@ -28,6 +28,7 @@ HeadlessSession::HeadlessSession(const QString& workingFolder, Sound* played) : 
 }
 
 HeadlessSession::~HeadlessSession() {
+    if (whenEnding) whenEnding(*this);
     platform.exitProgram = nullptr;
     setWorkingFolder(QString());
 }
@@ -76,6 +77,30 @@ bool HeadlessSession::shown(const QString& name) const {
 
 QString HeadlessSession::errorNotice() {
     return game.ui().Panel7->isVisibleTo(&game) ? game.ui().Panel7->caption() : QString();
+}
+
+void HeadlessSession::doubleClick(const QString& controlName, const std::function<void()>& betweenTheClicks) {
+    QWidget* w = control(controlName);
+    if (!w) throw std::runtime_error("no control named " + controlName.toStdString());
+    QWindow* window = w->window()->windowHandle();
+    if (!window) throw std::runtime_error("no window for " + controlName.toStdString());
+    const QPointF global = w->mapToGlobal(QPointF(w->rect().center()));
+    const QPointF at = window->mapFromGlobal(global);
+    // Mouse events carry the window system's time; Qt tells a double click
+    // by it. Each step is 60 ms, well inside any double-click interval.
+    int& time = QTest::lastMouseTimestamp;
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        time += 60;
+        qt_handleMouseEvent(window, at, global, held, Qt::LeftButton, type, Qt::NoModifier, time);
+        QCoreApplication::processEvents();
+    };
+    time += QTest::mouseDoubleClickInterval;  // no double click with an earlier press
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (betweenTheClicks) betweenTheClicks();
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    time += QTest::mouseDoubleClickInterval;
 }
 
 }  // namespace folianto::test

@@ -22,6 +22,7 @@
 
 class QWindow;
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "app/Form1.h"
@@ -86,6 +87,25 @@ public:
     Random& random() { return platform.random; }
     QStringList soundNames() const { return sound.names(); }
     QString errorNotice();  // the notice's caption while shown, else empty
+
+    // A handler that fails outside its guarded steps is caught and the game
+    // goes on, so nothing shows the fault but a count. Every test fails when
+    // that count is not 0 at the end of its session, unless it says first
+    // that it makes a handler fail so (and then it fails if none did).
+    void expectUnguardedFailure() { unguardedFailureExpected_ = true; }
+    bool unguardedFailureExpected() const { return unguardedFailureExpected_; }
+    // Told about each session as it ends, before anything of it is taken
+    // down (the test program checks the count there).
+    static inline std::function<void(const HeadlessSession&)> whenEnding;
+
+    // A double click in the middle of the named control, sent to its window
+    // as the window system sends one: press, release, press, release, 60 ms
+    // apart. Qt delivers the second press to the control under the pointer
+    // as a double-click event. `betweenTheClicks` runs after the first release.
+    void doubleClick(const QString& controlName, const std::function<void()>& betweenTheClicks = {});
+
+private:
+    bool unguardedFailureExpected_ = false;
 };
 
 }  // namespace folianto::test

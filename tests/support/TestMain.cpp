@@ -8,10 +8,12 @@
 #include <QStyleFactory>
 
 #include "app/Startup.h"
+#include "support/UnguardedFailures.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    folianto::test::checkEverySessionAsItEnds();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     folianto::registerFontSubstitutions();

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     shoot(s, "08-terminal");
     s.click("s2");
     shoot(s, "09-search-map");
+    s.advance(1000);  // looked at: a press at once would still belong to the choice
     s.click("suchfilm");
     s.advance(300);
 
