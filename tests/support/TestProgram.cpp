@@ -1,0 +1,24 @@
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "app/Startup.h"
+#include "support/UnguardedFailures.h"
+
+namespace folianto::test {
+
+int runTestProgram(int argc, char** argv, const std::function<void()>& beforeTests) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    checkEverySessionAsItEnds();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    registerFontSubstitutions();
+    if (beforeTests) beforeTests();
+    return RUN_ALL_TESTS();
+}
+
+}  // namespace folianto::test

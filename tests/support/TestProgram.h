@@ -1,0 +1,12 @@
+#pragma once
+#include <functional>
+
+namespace folianto::test {
+
+// A test program's main: a QApplication on the headless platform (unless
+// QT_QPA_PLATFORM names another, as when the tests run on a Wayland
+// compositor), every session checked as it ends, `beforeTests` (once the
+// application is made), then GoogleTest.
+int runTestProgram(int argc, char** argv, const std::function<void()>& beforeTests = {});
+
+}  // namespace folianto::test
