@@ -5,17 +5,21 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "app/DesktopEntry.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Options.h"
+#include "app/PadControl.h"
 #include "app/Startup.h"
 #include "platform/ControlLooks.h"
 #include "platform/DisplayScale.h"
+#include "platform/GamePad.h"
 #include "platform/Platform.h"
 #include "platform/RealClock.h"
 #include "platform/SdlSound.h"
+#include "platform/VirtualPad.h"
 #include "platform/WindowQuery.h"
 
 namespace {
@@ -69,22 +73,30 @@ int main(int argc, char** argv) {
 
     Form2 backdrop(platform);
     Form1 game(platform, Form1::Layout::Later);
+    GamePad pad(clock);
+    std::unique_ptr<PadControl> padControl;
+    std::unique_ptr<VirtualPad> measuredPad;
     backdrop.holdGameArea(game);
     // The window shows first, black as the game begins; the game area's
-    // controls and the audio device follow at once. The title starts a
-    // second later.
+    // controls, the audio device and the game pads follow at once. The title
+    // starts a second later.
     if (options.window)
         backdrop.showAsWindow();
     else
         backdrop.showFullScreenOn(screen);
     // The icon is drawn into the window's properties; that can wait until it shows.
     QApplication::setWindowIcon(programIcon());
-    QTimer::singleShot(0, &game, [&game, &sound] {
+    QTimer::singleShot(0, &game, [&] {
         {
             EarlyFontSizes fontSizes;
             game.buildLayout();
         }
         sound.open();
+        // For measuring what an attached pad costs (bench/play-figures.sh),
+        // not for players: a virtual pad, plugged in from the start.
+        if (qEnvironmentVariableIsSet("FOLIANTO_MEASURE_WITH_VIRTUAL_PAD")) measuredPad = std::make_unique<VirtualPad>();
+        pad.start();
+        padControl = std::make_unique<PadControl>(game, pad);
     });
     return app.exec();
 }

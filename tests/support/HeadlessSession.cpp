@@ -33,6 +33,15 @@ HeadlessSession::~HeadlessSession() {
     setWorkingFolder(QString());
 }
 
+GamePad& HeadlessSession::usePad() {
+    if (!pad_) {
+        pad_ = std::make_unique<GamePad>(clock, GamePad::Devices::VirtualOnly);
+        pad_->start();
+        padControl_ = std::make_unique<PadControl>(game, *pad_);
+    }
+    return *pad_;
+}
+
 void HeadlessSession::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     press(key, modifiers);
     release(key, modifiers);

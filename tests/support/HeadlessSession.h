@@ -9,7 +9,10 @@
 //   - a fake window query: windows.add("TAppBuilder") makes that window exist,
 //   - random numbers seeded from the virtual clock (repeatable); script values
 //     with random().script({...}),
-//   - the program's exit recorded in exitCode instead of ending the tests.
+//   - the program's exit recorded in exitCode instead of ending the tests,
+//   - game pads, once usePad() is called: read through SDL on the virtual
+//     clock, as the game reads them, taking only SDL's virtual pads
+//     (platform/VirtualPad.h), never a real one on the machine.
 // Input goes through Qt's real event path: key() and click() deliver at once,
 // postKey() queues a key that is handled at the game's next message pump.
 // Keys arrive at the program's window as the window system delivers them, one
@@ -23,11 +26,14 @@
 class QWindow;
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "app/PadControl.h"
 #include "state/GameState.h"
+#include "platform/GamePad.h"
 #include "platform/Platform.h"
 #include "platform/RecordingSound.h"
 #include "platform/VirtualClock.h"
@@ -58,6 +64,13 @@ public:
     std::optional<int> exitCode;
 
     void advance(qint64 ms) { clock.advance(ms); }
+
+    // Starts reading game pads, as the game does once its window shows; the
+    // pad is read on the virtual clock, so a press on a virtual pad reaches
+    // the game at the next advance() past GamePad::kReadIntervalMs (or
+    // kIdleIntervalMs for a pad plugged in while none was). Once is enough.
+    GamePad& usePad();
+    PadControl* padControl() const { return padControl_.get(); }
 
     // A key-down and its key-up on the program's window, reaching its focused control.
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -106,6 +119,9 @@ public:
 
 private:
     bool unguardedFailureExpected_ = false;
+    // Made after the game window, so they go before it.
+    std::unique_ptr<GamePad> pad_;
+    std::unique_ptr<PadControl> padControl_;
 };
 
 }  // namespace folianto::test
