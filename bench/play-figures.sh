@@ -3,14 +3,19 @@
 # own (Xvfb), starts a game from the menu and walks about with the arrow keys
 # for a minute, then prints the share of one core it used in that minute and
 # its peak memory.
-# Usage: bench/play-figures.sh [BUILD_DIR] [SECONDS] [SCALE]
+# Usage: bench/play-figures.sh [BUILD_DIR] [SECONDS] [SCALE] [PAD]
 #   SCALE: "fit" (default): as large as a 1920 x 1080 screen allows;
 #          a number N: started with --scale N on a 1280 x 1024 screen.
+#   PAD:   "none" (default), or "pad": a game pad attached all the while (a
+#          virtual one inside SDL, plugged in by the game itself when
+#          FOLIANTO_MEASURE_WITH_VIRTUAL_PAD is set; the game then reads it
+#          as it reads a real pad). The walking is done with the keys either way.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 seconds=${2:-60}
 scale=${3:-fit}
+pad=${4:-none}
 probe="$build/tools/xprobe/xprobe"
 source "$root/scripts/lib/xserver.sh"
 source "$root/scripts/lib/gamearea.sh"
@@ -18,7 +23,9 @@ game=""
 trap stop_game_and_xserver EXIT
 if [ "$scale" = fit ]; then screen="1920 1080" options=(); else screen="1280 1024" options=(--scale "$scale"); fi
 start_xserver "$probe" $screen || { echo "play-figures: could not start an X server"; exit 1; }
-(cd "$build/run" && exec ./folianto "${options[@]}") >/dev/null 2>&1 &
+padenv=()
+[ "$pad" = pad ] && padenv=(FOLIANTO_MEASURE_WITH_VIRTUAL_PAD=1)
+(cd "$build/run" && exec env "${padenv[@]}" ./folianto "${options[@]}") >/dev/null 2>&1 &
 game=$!
 sleep 18  # the title, up to the menu
 win=$("$probe" list | awk '{print $1}' | head -n1)
@@ -41,4 +48,5 @@ used=$(( $(ticks) - start ))
 elapsed=$(awk -v a="$began" -v b="$(date +%s.%N)" 'BEGIN {print b - a}')
 peak=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
 awk -v u="$used" -v hz="$hz" -v e="$elapsed" -v p="$peak" -v s="$AREA_SCALE" \
-  'BEGIN {printf "play-figures: scale %.3f: %.1f %% of one core over %.0f s of play, peak memory %.0f MB\n", s, 100 * u / hz / e, e, p / 1024}'
+  -v pad="$pad" \
+  'BEGIN {printf "play-figures: scale %.3f, pad: %s: %.1f %% of one core over %.0f s of play, peak memory %.0f MB\n", s, pad, 100 * u / hz / e, e, p / 1024}'

@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
         // not for players: a virtual pad, plugged in from the start.
         if (qEnvironmentVariableIsSet("FOLIANTO_MEASURE_WITH_VIRTUAL_PAD")) measuredPad = std::make_unique<VirtualPad>();
         pad.start();
+        if (measuredPad)
+            std::fprintf(stderr, "Folianto: measuring with a virtual pad: %s\n",
+                         pad.attached() ? "attached" : measuredPad->plugged() ? "not taken up" : measuredPad->whyNot());
         padControl = std::make_unique<PadControl>(game, pad);
     });
     return app.exec();
