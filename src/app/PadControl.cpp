@@ -16,7 +16,7 @@ namespace {
 // lets every click through to the book under it.
 class BookHighlight : public QWidget {
 public:
-    static constexpr int kMargin = 5;
+    static constexpr int kMargin = 6;
     explicit BookHighlight(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("padHighlight"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -28,11 +28,14 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(QColor(40, 20, 0), 1));
-        p.drawRoundedRect(box, 4, 4);
-        p.setPen(QPen(QColor(255, 214, 0), 3));
-        p.drawRoundedRect(box.adjusted(2, 2, -2, -2), 3, 3);
+        // Bright yellow between two dark lines: it stands out on every cover.
+        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(QColor(30, 15, 0), 2));
+        p.drawRoundedRect(box, 5, 5);
+        p.setPen(QPen(QColor(255, 220, 0), 4));
+        p.drawRoundedRect(box.adjusted(3, 3, -3, -3), 3, 3);
+        p.setPen(QPen(QColor(30, 15, 0), 1));
+        p.drawRoundedRect(box.adjusted(5.5, 5.5, -5.5, -5.5), 2, 2);
     }
 };
 

@@ -159,7 +159,7 @@ TEST_F(PadTest, EachNewDirectionOfTheStickIsOneKeyPress) {
         {32767, 0, 1},        // further: still right
         {10000, 0, 1},        // eased back, not let go
         {13000, 0, 1},        // and on again: still the same push
-        {20000, 18000, 1},    // about the diagonal, right still nearer... or near enough
+        {20000, 18000, 1},    // towards the diagonal: still right
         {18000, 20000, 1},    // a wobble across the diagonal does not turn it
         {10000, 30000, 2},    // clearly down now
         {0, 0, 2},            // let go
