@@ -142,10 +142,15 @@ shot shelf
 echo "walk: walked $touched to a shelf and looked into it with Ctrl"
 
 click 163 513   # the red book
-# Open, both pages show, and the twelve wanted covers stand on the left page
-# (slots from (113, 186), 53 and 74 apart): hardly any of the page shows
-# between them. (While the book opens, pages turn where the covers come.)
-covers_shown() { more_than 150000 60 60 660 380 $page 24 && [ "$(count 113 186 212 222 $page 24)" -lt "$(area 2000)" ]; }
+# Open, both pages show, and the twelve wanted covers stand on them: each in
+# its slot (from (113, 186), 53 and 74 apart) on the left page, or 290 to the
+# right on the right page once Pello has found it (the walk may find one with
+# Ctrl). Of the two blocks of slots, one block's worth of page shows, and
+# hardly more. (While the book opens, pages turn where the covers come.)
+covers_shown() {
+  more_than 150000 60 60 660 380 $page 24 &&
+    [ $(($(count 113 186 212 222 $page 24) + $(count 403 186 212 222 $page 24))) -lt "$(area $((212 * 222 + 2000)))" ]
+}
 wait_for 6 "open book with its covers" covers_shown
 shot book
 click 163 513

@@ -129,19 +129,24 @@ TEST(Pictures, AMissingOrBrokenFileIsAFaultNamingIt) {
 // Whoever started the game learns on standard error which picture failed,
 // once for each file however often the game tries it.
 TEST(Pictures, AFailedPictureIsToldOnStandardErrorOnce) {
+    // The game remembers what it has told for the whole run, so each repeat
+    // of this test (--gtest_repeat) fails pictures of its own names.
+    static int repeat = 0;
+    ++repeat;
+    const std::string missing = "fehlt-" + std::to_string(repeat) + ".bmp";
+    const std::string broken = "kaputt-" + std::to_string(repeat) + ".bmp";
     QTemporaryDir dir;
     setWorkingFolder(dir.path());
-    writeNoPicture(dir, "kaputt-einmal.bmp");
+    writeNoPicture(dir, QString::fromStdString(broken));
     testing::internal::CaptureStderr();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_THROW(readPicture("fehlt-einmal.bmp"), LoadFault);
-        EXPECT_THROW(readPicture("kaputt-einmal.bmp"), LoadFault);
+        EXPECT_THROW(readPicture(QString::fromStdString(missing)), LoadFault);
+        EXPECT_THROW(readPicture(QString::fromStdString(broken)), LoadFault);
     }
     const std::string told = testing::internal::GetCapturedStderr();
     setWorkingFolder({});
-    EXPECT_EQ(told,
-              "Folianto: picture missing: fehlt-einmal.bmp\n"
-              "Folianto: picture unreadable: kaputt-einmal.bmp\n");
+    EXPECT_EQ(told, "Folianto: picture missing: " + missing + "\n" +
+                        "Folianto: picture unreadable: " + broken + "\n");
 }
 
 TEST(Sound, WavLengthComesFromItsHeader) {

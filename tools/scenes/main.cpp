@@ -24,7 +24,7 @@ void shoot(HeadlessSession& s, const char* name) {
     QCoreApplication::processEvents();
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
     const QString file = QDir(outDir).filePath(QStringLiteral("%1.png").arg(name));
-    screen.copy(s.game.frameGeometry()).save(file);
+    screen.copy(QRect(s.game.mapToGlobal(QPoint(0, 0)), s.game.size())).save(file);
     std::printf("%s\n", qPrintable(file));
 }
 
