@@ -2,15 +2,11 @@
 
 #include <dlfcn.h>
 
+#include "platform/LoadedSymbol.h"
+
 namespace folianto {
 
 namespace {
-
-template <class F>
-bool bind(void* library, F& function, const char* name) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-    return function != nullptr;
-}
 
 const SdlPadLibrary* load() {
     // The same library SDL2_mixer brings for the sound: loaded once, whoever
@@ -19,25 +15,25 @@ const SdlPadLibrary* load() {
     if (!library) return nullptr;
     static SdlPadLibrary sdl;
     const bool complete =
-        bind(library, sdl.SetHint, "SDL_SetHint") && bind(library, sdl.GetError, "SDL_GetError") &&
-        bind(library, sdl.InitSubSystem, "SDL_InitSubSystem") &&
-        bind(library, sdl.QuitSubSystem, "SDL_QuitSubSystem") && bind(library, sdl.WasInit, "SDL_WasInit") && bind(library, sdl.PumpEvents, "SDL_PumpEvents") &&
-        bind(library, sdl.PeepEvents, "SDL_PeepEvents") && bind(library, sdl.FlushEvents, "SDL_FlushEvents") &&
-        bind(library, sdl.NumJoysticks, "SDL_NumJoysticks") &&
-        bind(library, sdl.IsGameController, "SDL_IsGameController") &&
-        bind(library, sdl.JoystickIsVirtual, "SDL_JoystickIsVirtual") &&
-        bind(library, sdl.GameControllerOpen, "SDL_GameControllerOpen") &&
-        bind(library, sdl.GameControllerClose, "SDL_GameControllerClose") &&
-        bind(library, sdl.GameControllerGetJoystick, "SDL_GameControllerGetJoystick") &&
-        bind(library, sdl.JoystickInstanceID, "SDL_JoystickInstanceID");
+        bindSymbol(library, sdl.SetHint, "SDL_SetHint") && bindSymbol(library, sdl.GetError, "SDL_GetError") &&
+        bindSymbol(library, sdl.InitSubSystem, "SDL_InitSubSystem") &&
+        bindSymbol(library, sdl.QuitSubSystem, "SDL_QuitSubSystem") && bindSymbol(library, sdl.WasInit, "SDL_WasInit") && bindSymbol(library, sdl.PumpEvents, "SDL_PumpEvents") &&
+        bindSymbol(library, sdl.PeepEvents, "SDL_PeepEvents") && bindSymbol(library, sdl.FlushEvents, "SDL_FlushEvents") &&
+        bindSymbol(library, sdl.NumJoysticks, "SDL_NumJoysticks") &&
+        bindSymbol(library, sdl.IsGameController, "SDL_IsGameController") &&
+        bindSymbol(library, sdl.JoystickIsVirtual, "SDL_JoystickIsVirtual") &&
+        bindSymbol(library, sdl.GameControllerOpen, "SDL_GameControllerOpen") &&
+        bindSymbol(library, sdl.GameControllerClose, "SDL_GameControllerClose") &&
+        bindSymbol(library, sdl.GameControllerGetJoystick, "SDL_GameControllerGetJoystick") &&
+        bindSymbol(library, sdl.JoystickInstanceID, "SDL_JoystickInstanceID");
     if (!complete) return nullptr;  // the library stays loaded for the program's life
     // Only needed for a virtual pad; SDL before 2.24 lacks the first.
-    bind(library, sdl.JoystickAttachVirtualEx, "SDL_JoystickAttachVirtualEx");
-    bind(library, sdl.JoystickDetachVirtual, "SDL_JoystickDetachVirtual");
-    bind(library, sdl.JoystickOpen, "SDL_JoystickOpen");
-    bind(library, sdl.JoystickClose, "SDL_JoystickClose");
-    bind(library, sdl.JoystickSetVirtualButton, "SDL_JoystickSetVirtualButton");
-    bind(library, sdl.JoystickSetVirtualAxis, "SDL_JoystickSetVirtualAxis");
+    bindSymbol(library, sdl.JoystickAttachVirtualEx, "SDL_JoystickAttachVirtualEx");
+    bindSymbol(library, sdl.JoystickDetachVirtual, "SDL_JoystickDetachVirtual");
+    bindSymbol(library, sdl.JoystickOpen, "SDL_JoystickOpen");
+    bindSymbol(library, sdl.JoystickClose, "SDL_JoystickClose");
+    bindSymbol(library, sdl.JoystickSetVirtualButton, "SDL_JoystickSetVirtualButton");
+    bindSymbol(library, sdl.JoystickSetVirtualAxis, "SDL_JoystickSetVirtualAxis");
     return &sdl;
 }
 
