@@ -31,6 +31,7 @@
 #include "platform/ListBox.h"
 #include "platform/Platform.h"
 #include "platform/RecordingSound.h"
+#include "platform/ScaledBlit.h"
 #include "platform/SpriteList.h"
 #include "platform/VirtualClock.h"
 #include "platform/WindowQuery.h"
@@ -364,6 +365,64 @@ void AdversaryTick(benchmark::State& state) {
     }
 }
 
+// ---- the view painted onto a 1920 x 1080 screen, as large as it fits ----
+
+// The view, as the refresh shows it, and where it lands: scale 1080 / 549,
+// centred, so it starts between device pixels.
+constexpr double kFittedScale = 1080.0 / 549.0;
+const QRect kViewInWorld(600, 700, 785, 476);
+const QPointF kViewOrigin(188.85, 0.0);
+QImage fittedScreen() {
+    QImage screen(1920, 1080, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    return screen;
+}
+QRect fittedView() {
+    return QRect(QPoint(int(kViewOrigin.x()), 0),
+                 QSize(int(kViewInWorld.width() * kFittedScale), int(kViewInWorld.height() * kFittedScale)));
+}
+
+// Each row of the view read once from the world and written across a whole
+// screen row (twice its width, in two copies); each screen row after the
+// first of a view row copied from the one above.
+void FittedPaintFloor(benchmark::State& state) {
+    const QImage& world = *game->state().worldClean;
+    QImage screen = fittedScreen();
+    const QRect drawn = fittedView();
+    const size_t viewBytes = size_t(kViewInWorld.width()) * 4;
+    const size_t screenBytes = size_t(drawn.width()) * 4;
+    for (auto _ : state) {
+        int lastRow = -1;
+        uchar* above = nullptr;
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+            uchar* to = screen.scanLine(y) + drawn.left() * 4;
+            const int row = kViewInWorld.top() + int((y + 0.5 - kViewOrigin.y()) / kFittedScale);
+            if (row == lastRow) {
+                std::memcpy(to, above, screenBytes);
+                continue;
+            }
+            const uchar* from = world.constScanLine(row) + kViewInWorld.left() * 4;
+            std::memcpy(to, from, viewBytes);
+            std::memcpy(to + viewBytes, from, screenBytes - viewBytes);
+            lastRow = row;
+            above = to;
+        }
+        benchmark::DoNotOptimize(screen.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void FittedPaint(benchmark::State& state) {
+    const QImage& world = *game->state().worldClean;
+    QImage screen = fittedScreen();
+    const QPointF origin = kViewOrigin - QPointF(kViewInWorld.topLeft()) * kFittedScale;
+    for (auto _ : state) {
+        scaleOpaqueInto(screen, fittedView(), world, kViewInWorld, kFittedScale, origin);
+        benchmark::DoNotOptimize(screen.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
 #define GAME_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()
 GAME_BENCHMARK(RefreshFloor);
 GAME_BENCHMARK(RefreshTick);
@@ -378,6 +437,8 @@ GAME_BENCHMARK(SearchMapFloor);
 GAME_BENCHMARK(SearchMap);
 GAME_BENCHMARK(AdversaryFloor);
 GAME_BENCHMARK(AdversaryTick);
+GAME_BENCHMARK(FittedPaintFloor);
+GAME_BENCHMARK(FittedPaint);
 
 // Keeps the median CPU time of every benchmark (or of its only run) for the summary.
 class Collector : public benchmark::ConsoleReporter {
@@ -439,7 +500,7 @@ int main(int argc, char** argv) {
         {"RefreshTick", "RefreshFloor", 1.5},    {"CycleTick", "CycleFloor", 3.0},
         {"CycleTickAllMissing", "CycleFloor", 3.0}, {"WorldRepaint", "RepaintFloor", 1.5},
         {"NewGameSetup", "WorldFloor", 5.0},     {"SearchMap", "SearchMapFloor", 5.0},
-        {"AdversaryTick", "AdversaryFloor", 4.0},
+        {"AdversaryTick", "AdversaryFloor", 4.0}, {"FittedPaint", "FittedPaintFloor", 3.5},
     };
     bool failed = false;
     std::printf("\n%-20s %12s  %-15s %12s  %7s  %7s  %s\n", "work", "median us", "floor", "median us", "ratio",

@@ -26,6 +26,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/Pictures.h"
 #include "platform/Platform.h"
+#include "platform/ScaledBlit.h"
 #include "render/ScreenRefresh.h"
 #include "render/World.h"
 #include "assets/AssetNames.h"
@@ -207,14 +208,16 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
+    // What the surface shows there: straight from the library's picture
+    // while the view's copy has not been made.
+    const auto [shown, area] = surface_.shownAt(event->rect());
     // The surface is opaque throughout (the library, or black), so it is
     // drawn as an opaque picture, without a copy: scaled onto the screen, that
     // is more than twice as quick as blending it.
-    const QImage& surface = surface_.image();
-    const QImage opaque(surface.constBits(), surface.width(), surface.height(), surface.bytesPerLine(),
+    const QImage opaque(shown->constBits(), shown->width(), shown->height(), shown->bytesPerLine(),
                         QImage::Format_RGB32);
     QPainter p(this);
-    p.drawImage(event->rect(), opaque, event->rect());
+    drawOpaqueScaled(p, event->rect().topLeft(), opaque, area);
 }
 
 bool Form1::event(QEvent* event) {

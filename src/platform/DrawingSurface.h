@@ -3,6 +3,7 @@
 #include <QRect>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace folianto {
 
@@ -23,6 +24,13 @@ public:
     // Copies the `source` rectangle of `from` 1:1 to `at` when the surface is
     // next looked at, as `from` stands then; nothing if `from` is empty by then.
     void copyLater(QPoint at, const std::optional<QImage>& from, const QRect& source);
+
+    // What shows on `area` of the surface, as a picture and the rectangle of
+    // it to draw there 1:1. A copy left for later that covers the area is
+    // drawn straight from its source, as it stands now, and stays left for
+    // later: a window painted after every copy reads the game's pictures
+    // once, and copies nothing.
+    std::pair<const QImage*, QRect> shownAt(const QRect& area);
 
     void markChanged(const QRect& area) const {
         if (changed) changed(area);
