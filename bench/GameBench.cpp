@@ -141,18 +141,16 @@ std::vector<int> sampledLines(int count, int start, int length, int step) {
 
 QImage worldSized() { return QImage(kWorldSize, kWorldSize, QImage::Format_ARGB32_Premultiplied); }
 
-// ---- screen refresh: the view copied out of the live world, then painted ----
+// ---- screen refresh: the view painted out of the live world ----
 
-// Two copies of the view: out of the live world onto the window's surface,
-// and from there into the window's backing store.
+// One copy of the view: out of the live world into the window's backing
+// store (the window paints the view straight from the world).
 void RefreshFloor(benchmark::State& state) {
     const QImage& world = *game->state().worldLive;
     const QRect view = game->view();
-    QImage surface(game->window.size(), QImage::Format_ARGB32_Premultiplied);
     QImage screen(view.size(), kScreenFormat);
     for (auto _ : state) {
-        copyBlock(surface, view.topLeft(), world, QRect(kViewAt, view.size()));
-        copyBlock(screen, QPoint(0, 0), surface, view);
+        copyBlock(screen, QPoint(0, 0), world, QRect(kViewAt, view.size()));
         benchmark::DoNotOptimize(screen.constBits());
         benchmark::ClobberMemory();
     }
