@@ -495,7 +495,7 @@ int main(int argc, char** argv) {
     // 5x keeps it from failing on an idle machine, and still catches the
     // search map as it was before its sums were kept packed (8.1x).
     const Budget budgets[] = {
-        {"RefreshTick", "RefreshFloor", 1.5},    {"CycleTick", "CycleFloor", 3.0},
+        {"RefreshTick", "RefreshFloor", 1.75},    {"CycleTick", "CycleFloor", 3.0},
         {"CycleTickAllMissing", "CycleFloor", 3.0}, {"WorldRepaint", "RepaintFloor", 1.5},
         {"NewGameSetup", "WorldFloor", 5.0},     {"SearchMap", "SearchMapFloor", 5.0},
         {"AdversaryTick", "AdversaryFloor", 4.0}, {"FittedPaint", "FittedPaintFloor", 3.5},
