@@ -491,9 +491,11 @@ int main(int argc, char** argv) {
     // world, both worlds written); their floors now move the memory their
     // work moves, and they stay well within. The search map is arithmetic on
     // 155,000 map pixels against a floor that only reads 5.3 MB, so its ratio
-    // moves with how busy the machine's memory is (1.9x to 3.8x measured);
-    // 5x keeps it from failing on an idle machine, and still catches the
-    // search map as it was before its sums were kept packed (8.1x).
+    // moves with whatever else shares the processor, which slows arithmetic
+    // more than reading: on a virtual machine whose memory reads quickly it
+    // measured up to 5.4x while its map pixels' column sums still branched,
+    // 2.3x to 3.0x since. 5x still catches the search map as it was before
+    // its sums were kept packed (8.1x).
     const Budget budgets[] = {
         {"RefreshTick", "RefreshFloor", 1.75},    {"CycleTick", "CycleFloor", 3.0},
         {"CycleTickAllMissing", "CycleFloor", 3.0}, {"WorldRepaint", "RepaintFloor", 1.5},

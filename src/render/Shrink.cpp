@@ -1,7 +1,17 @@
 #include "render/Shrink.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
+
+// On x86-64 processors that have them, the row sums and the means run on
+// vector registers twice as wide (GCC makes both versions and picks one as
+// the program loads).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define FOLIANTO_AVX2_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define FOLIANTO_AVX2_CLONES
+#endif
 
 namespace folianto {
 
@@ -29,8 +39,10 @@ constexpr int kRowsAtOnce = 4;
 
 struct ColumnSums {
     std::size_t n;  // sampled columns
+    // One more than the sampled columns, kept 0, so that a target column
+    // one short of the widest may read one past its last.
     std::vector<quint32> redBlue, alphaGreen;
-    explicit ColumnSums(std::size_t columns) : n(columns), redBlue(columns), alphaGreen(columns) {}
+    explicit ColumnSums(std::size_t columns) : n(columns), redBlue(columns + 1), alphaGreen(columns + 1) {}
 
     // Adds the sampled pixels of `count` rows (1 to kRowsAtOnce); the first
     // rows of a batch replace the sums.
@@ -118,13 +130,73 @@ void packedMeans(quint32* __restrict out, const quint32* __restrict redBlue, con
         alphaGreen[c] = ag;
     }
 }
+
+// The same where every target column sums W or W - 1 neighbouring sampled
+// columns, as in an even shrink of one run of columns: always W of them, the
+// last masked off where the column is one short. A loop of varying length
+// for each map pixel made the processor guess wrong about every other one.
+template <int W, std::size_t... K>
+void evenColumnTotals(quint32* __restrict redBlue, quint32* __restrict alphaGreen, const ColumnSums& sums,
+                      const std::vector<std::size_t>& columnStart, const std::vector<quint32>& lastMask,
+                      std::index_sequence<K...>) {
+    const quint32* rbSums = sums.redBlue.data();
+    const quint32* agSums = sums.alphaGreen.data();
+    const std::size_t* starts = columnStart.data();
+    const quint32* masks = lastMask.data();
+    for (std::size_t c = 0, columns = lastMask.size(); c < columns; ++c) {
+        const quint32* rbs = rbSums + starts[c];
+        const quint32* ags = agSums + starts[c];
+        redBlue[c] = (rbs[W - 1] & masks[c]) + (0u + ... + rbs[K]);
+        alphaGreen[c] = (ags[W - 1] & masks[c]) + (0u + ... + ags[K]);
+    }
+}
+template <int W>
+void evenColumnTotals(quint32* redBlue, quint32* alphaGreen, const ColumnSums& sums,
+                      const std::vector<std::size_t>& columnStart, const std::vector<quint32>& lastMask) {
+    evenColumnTotals<W>(redBlue, alphaGreen, sums, columnStart, lastMask, std::make_index_sequence<W - 1>());
+}
+
+// The widest target column of an even shrink for which evenColumnTotals is made.
+constexpr std::size_t kWidestEven = 8;
+
+// Whether the target columns sum runs of `widest` or `widest - 1`
+// neighbouring sampled columns; if so, `lastMask` says for each whether it
+// takes the last of `widest`.
+bool evenColumns(const std::vector<int>& xs, const std::vector<std::size_t>& columnStart, std::size_t widest,
+                 std::vector<quint32>& lastMask) {
+    if (widest > kWidestEven || xs.back() - xs.front() + 1 != int(xs.size())) return false;
+    lastMask.clear();
+    for (std::size_t c = 0; c + 1 < columnStart.size(); ++c) {
+        const std::size_t width = columnStart[c + 1] - columnStart[c];
+        if (width + 1 < widest) return false;
+        lastMask.push_back(width == widest ? ~0u : 0u);
+    }
+    return true;
+}
+
+void sumColumns(quint32* redBlue, quint32* alphaGreen, const ColumnSums& sums,
+                const std::vector<std::size_t>& columnStart, std::size_t evenWidth,
+                const std::vector<quint32>& lastMask) {
+    switch (evenWidth) {
+    case 1: return evenColumnTotals<1>(redBlue, alphaGreen, sums, columnStart, lastMask);
+    case 2: return evenColumnTotals<2>(redBlue, alphaGreen, sums, columnStart, lastMask);
+    case 3: return evenColumnTotals<3>(redBlue, alphaGreen, sums, columnStart, lastMask);
+    case 4: return evenColumnTotals<4>(redBlue, alphaGreen, sums, columnStart, lastMask);
+    case 5: return evenColumnTotals<5>(redBlue, alphaGreen, sums, columnStart, lastMask);
+    case 6: return evenColumnTotals<6>(redBlue, alphaGreen, sums, columnStart, lastMask);
+    case 7: return evenColumnTotals<7>(redBlue, alphaGreen, sums, columnStart, lastMask);
+    case 8: return evenColumnTotals<8>(redBlue, alphaGreen, sums, columnStart, lastMask);
+    default: return columnTotals(redBlue, alphaGreen, sums, columnStart);
+    }
+}
 }  // namespace
 
 void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect& source, int step) {
     shrinkInto(to, target, from, source, step, step);
 }
 
-void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect& source, int stepX, int stepY) {
+FOLIANTO_AVX2_CLONES void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect& source,
+                                     int stepX, int stepY) {
     if (to.isNull() || from.isNull() || target.isEmpty() || source.isEmpty()) return;
     if (from.format() != QImage::Format_ARGB32_Premultiplied || to.format() != QImage::Format_ARGB32_Premultiplied)
         return;
@@ -151,6 +223,8 @@ void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect
     const bool packed = widest <= std::size_t(kValuesPerLane);
     ColumnSums sums(xs.size());
     const bool contiguous = xs.back() - xs.front() + 1 == int(xs.size());
+    std::vector<quint32> lastMask;
+    const std::size_t evenWidth = evenColumns(xs, columnStart, widest, lastMask) ? widest : 0;
 
     // The rows of a target row are summed in batches small enough that a
     // batch's sums, added across a target column, still fit their lanes.
@@ -200,7 +274,7 @@ void shrinkInto(QImage& to, const QRect& target, const QImage& from, const QRect
         auto* out = reinterpret_cast<quint32*>(to.scanLine(ty)) + shown.left();
 
         if (single) {
-            columnTotals(redBlue.data(), alphaGreen.data(), sums, columnStart);
+            sumColumns(redBlue.data(), alphaGreen.data(), sums, columnStart, evenWidth, lastMask);
             if (rowCount != packedRows) {
                 packedRows = rowCount;
                 for (std::size_t c = 0; c < columns; ++c) {

@@ -1,6 +1,9 @@
 // Shrinking the world for the minimap: box averages, clipped to the canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "platform/Canvas.h"
 #include "render/Shrink.h"
 
@@ -110,6 +113,79 @@ TEST(Shrink, SamplingEveryThirdPixelStartsAtEachAreasCorner) {
     shrinkInto(full, full.rect(), from, from.rect(), 1);
     EXPECT_EQ(sampled.pixelColor(1, 1), QColor(Qt::red));
     EXPECT_EQ(full.pixelColor(1, 1), QColor(28, 0, 227));  // one red in nine
+}
+
+// A plain box mean, pixel by pixel: target pixel i of n covers the source
+// from start + i * length / n up to the next one's start, at least one pixel.
+QImage plainShrink(QImage to, const QRect& target, const QImage& from, const QRect& source, int stepX, int stepY) {
+    const auto span = [](int i, int n, int start, int length, int limit) {
+        const int first = start + i * length / n, last = start + (i + 1) * length / n;
+        return std::pair(std::clamp(first, 0, limit), std::clamp(std::max(last, first + 1), 0, limit));
+    };
+    for (int ty = 0; ty < target.height(); ++ty) {
+        for (int tx = 0; tx < target.width(); ++tx) {
+            const QPoint at = target.topLeft() + QPoint(tx, ty);
+            if (!to.rect().contains(at)) continue;
+            const auto [x0, x1] = span(tx, target.width(), source.left(), source.width(), from.width());
+            const auto [y0, y1] = span(ty, target.height(), source.top(), source.height(), from.height());
+            quint64 sum[4] = {}, count = 0;
+            for (int y = y0; y < y1; y += stepY)
+                for (int x = x0; x < x1; x += stepX, ++count) {
+                    const QRgb p = reinterpret_cast<const QRgb*>(from.constScanLine(y))[x];
+                    sum[0] += qAlpha(p), sum[1] += qRed(p), sum[2] += qGreen(p), sum[3] += qBlue(p);
+                }
+            if (count == 0) continue;
+            const auto mean = [&](int k) { return int((sum[k] + count / 2) / count); };
+            reinterpret_cast<QRgb*>(to.scanLine(at.y()))[at.x()] = qRgba(mean(1), mean(2), mean(3), mean(0));
+        }
+    }
+    return to;
+}
+
+TEST(Shrink, AgreesWithAPlainBoxMeanOnNoise) {
+    struct Case {
+        const char* what;
+        QSize from, to;
+        QRect source, target;
+        int stepX, stepY;
+    };
+    const Case cases[] = {
+        {"the search map", {2000, 2000}, {569, 273}, {0, 0, 1999, 1999}, {1, 1, 568, 272}, 1, 3},
+        {"the minimap, sampled", {2000, 2000}, {120, 120}, {0, 0, 2000, 2000}, {0, 0, 120, 120}, 6, 6},
+        {"map pixels of 7 and 8 columns", {750, 40}, {100, 5}, {0, 0, 750, 40}, {0, 0, 100, 5}, 1, 1},
+        {"of 9 and 10 columns", {950, 30}, {100, 3}, {0, 0, 950, 30}, {0, 0, 100, 3}, 1, 1},
+        {"one column each", {50, 50}, {50, 10}, {0, 0, 50, 50}, {0, 0, 50, 10}, 1, 1},
+        {"every second column", {301, 90}, {40, 9}, {0, 0, 301, 90}, {0, 0, 40, 9}, 2, 1},
+        {"a source past the picture's edge", {100, 60}, {30, 10}, {40, 0, 90, 60}, {0, 0, 30, 10}, 1, 2},
+        {"a target the canvas cuts", {400, 400}, {50, 50}, {0, 0, 400, 400}, {20, -10, 60, 60}, 1, 1},
+        {"more rows than a lane holds", {20, 700}, {5, 1}, {0, 0, 20, 700}, {0, 0, 5, 1}, 1, 1},
+    };
+    std::mt19937 noise(20261216);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage from(c.from, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < from.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(from.scanLine(y));
+            for (int x = 0; x < from.width(); ++x) {
+                const int alpha = int(noise() % 256);
+                const auto channel = [&] { return alpha ? int(noise() % unsigned(alpha + 1)) : 0; };
+                line[x] = qRgba(channel(), channel(), channel(), alpha);
+            }
+        }
+        QImage to = bitmap(c.to.width(), c.to.height(), Qt::blue);
+        const QImage expected = plainShrink(to, c.target, from, c.source, c.stepX, c.stepY);
+        shrinkInto(to, c.target, from, c.source, c.stepX, c.stepY);
+        const auto raw = [](const QImage& image, QPoint at) {
+            return reinterpret_cast<const QRgb*>(image.constScanLine(at.y()))[at.x()];
+        };
+        int wrong = 0;
+        QPoint first;
+        for (int y = 0; y < to.height(); ++y)
+            for (int x = 0; x < to.width(); ++x)
+                if (raw(to, {x, y}) != raw(expected, {x, y}) && wrong++ == 0) first = QPoint(x, y);
+        EXPECT_EQ(wrong, 0) << "first at " << first.x() << ", " << first.y() << ": " << std::hex
+                            << raw(to, first) << " instead of " << raw(expected, first);
+    }
 }
 
 }  // namespace
