@@ -167,8 +167,8 @@ void Form1::connectControls() {
     connect(ui.ScrollBar1, &QScrollBar::valueChanged, this,
             [this](int position) { handle("ScrollBar1Change", [this, position] { ScrollBar1Change(position); }); });
 
-    for (int i = 1; i <= 12; ++i) {
-        auto* cover = findChild<ImageControl*>(QStringLiteral("s%1").arg(i));
+    for (int i = 1; i <= kWantedCount; ++i) {
+        auto* cover = findChild<ImageControl*>(asset::bookButtonName(i));
         if (!cover) continue;
         connect(cover, &ImageControl::clicked, this,
                 [this, cover] { handle("s1Click", [this, cover] { s1Click(cover); }); });
@@ -244,7 +244,7 @@ void Form1::FormCreate() {
     ctx_.state.signX = -300;
     ctx_.state.ratSpeed = 10;
     // Four columns 53 pixels apart, three rows 74 apart, row by row.
-    for (int k = 1; k <= 12; ++k)
+    for (int k = 1; k <= kWantedCount; ++k)
         ctx_.state.slotPos[k] = QPoint(81 + 53 * ((k - 1) % 4), 162 + 74 * ((k - 1) / 4));
 }
 

@@ -7,6 +7,7 @@
 #include "app/Form1.h"
 #include "platform/KeyCodes.h"
 #include "ui_Form1.h"
+#include "assets/AssetNames.h"
 
 namespace folianto {
 
@@ -39,7 +40,7 @@ protected:
     }
 };
 
-constexpr int kBooks = 12;
+constexpr int kBooks = kWantedCount;
 constexpr int kBooksPerRow = 6;
 
 int arrowKeyOf(PadInput direction) {
@@ -56,7 +57,7 @@ bool isDirection(PadInput input) { return input >= PadInput::Up && input <= PadI
 }  // namespace
 
 PadControl::PadControl(Form1& game, GamePad& pad) : game_(game), pad_(pad) {
-    for (int i = 1; i <= kBooks; ++i) books_[i] = game.findChild<QWidget*>(QStringLiteral("s%1").arg(i));
+    for (int i = 1; i <= kBooks; ++i) books_[i] = game.findChild<QWidget*>(asset::bookButtonName(i));
     pad_.onEvent([this](const PadEvent& event) { padEvent(event); });
     pad_.onRead([this] { followTerminal(); });
 }

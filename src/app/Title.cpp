@@ -22,7 +22,6 @@ constexpr int kLastTick = asset::kFrameCount + 1;
 
 ImageControl& Title::makeHolder(const QString& name, const QString& file) {
     auto* holder = new ImageControl(&ctx_.window);
-    ctx_.state.scratchImage = holder;
     holder->setObjectName(name);
     holder->setAutoSize(true);
     ctx_.guarded(notice::kLoadFailed, [&] { loadPicture(*holder, file); });

@@ -8,6 +8,10 @@ namespace folianto::asset {
 inline QString coverFile(int book) { return QStringLiteral("buch%1.bmp").arg(book); }
 inline QString frameFile(int frame) { return QStringLiteral("ani%1.bmp").arg(frame); }
 inline QString frameHolderName(int frame) { return QStringLiteral("imageani%1").arg(frame); }
+// The two controls of a wanted book's slot (1 to 12): its cover in the book
+// overview, and its button at a search terminal.
+inline QString overviewCoverName(int slot) { return QStringLiteral("image%1").arg(slot); }
+inline QString bookButtonName(int slot) { return QStringLiteral("s%1").arg(slot); }
 inline QString countSound(int remaining) { return QStringLiteral("%1.wav").arg(remaining); }
 
 inline const QString kSignFile = QStringLiteral("schiben.bmp");

@@ -18,4 +18,14 @@ struct SpriteLists {
     static SpriteLists load();
 };
 
+// The frames the game draws of them.
+inline constexpr int kWormFrame = 4;          // ImageList1
+inline constexpr int kChipFrame = 6;          // ImageList1
+inline constexpr int kScrewdriverFrame = 8;   // ImageList1
+inline constexpr int kShelfFrame = 0;         // ImageList2
+inline constexpr int kShelfMarkFrame = 1;     // ImageList2: the red outline of a shelf
+inline constexpr int kComputerLitFrame = 0;   // ImageList3
+inline constexpr int kComputerDarkFrame = 1;  // ImageList3
+inline constexpr int kRatFrame = 0;           // ImageList4
+
 }  // namespace folianto

@@ -28,7 +28,7 @@ void Monitor::refill() {
     ui.ListBox5->clear();
     ui.ListBox7->clear();
     QStringList wanted, shelves, worms;
-    for (int k = 1; k <= 12; ++k)
+    for (int k = 1; k <= kWantedCount; ++k)
         if (s.wanted[k] != kFound) wanted << QString::number(s.wantedBook(k));
     for (int i = 1; i <= kShelfCount; ++i) shelves << QString::number(s.shelfBook[i]);
     for (int w = 1; w <= 2; ++w) worms << QString::number(s.wormBook[w]);

@@ -33,7 +33,7 @@ bool ratCatches(QPoint rat, QPoint heroDrawn) {
     return QRect(rat, QSize(kRatCatchBox, kRatCatchBox)).intersects(QRect(heroDrawn, QSize(kHeroCatchBox, kHeroCatchBox)));
 }
 
-int chooseStolenSlot(const Table<int, 12>& wanted, const std::function<int(int)>& random) {
+int chooseStolenSlot(const Table<int, kWantedCount>& wanted, const std::function<int(int)>& random) {
     int slot = 1;
     for (int draw = 0; draw < kStealDraws; ++draw) {
         slot = random(kStolenSlots) + 1;
@@ -53,7 +53,7 @@ bool present(const GameState& s, int book) {
 
 int keepWantedBooksFindable(GameState& s, const std::function<int(int)>& random) {
     int placed = 0;
-    for (int slot = 1; slot <= 12; ++slot) {
+    for (int slot = 1; slot <= kWantedCount; ++slot) {
         if (s.wanted[slot] == kFound) continue;
         const int book = s.wantedBook(slot);
         if (present(s, book)) continue;

@@ -35,7 +35,7 @@ bool ratCatches(QPoint rat, QPoint heroDrawn);
 // The slot whose found book the rat takes back: slots drawn from 1..11 until
 // one holds a found book, at most 250 draws; the slot of the last draw when
 // none did. `random(n)` is uniform in 0..n-1.
-int chooseStolenSlot(const Table<int, 12>& wanted, const std::function<int(int)>& random);
+int chooseStolenSlot(const Table<int, kWantedCount>& wanted, const std::function<int(int)>& random);
 
 // Makes every wanted book not yet found present in the library, in a shelf
 // or carried by a worm: a missing one goes into a random shelf of 1..51,

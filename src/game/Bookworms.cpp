@@ -8,10 +8,6 @@
 
 namespace folianto {
 
-namespace {
-constexpr int kWormFrame = 4;  // ImageList1
-}  // namespace
-
 void Bookworms::step(int worm) {
     GameState& s = ctx_.state;
     ctx_.world->figureStep(s.wormUnder[worm], kWormSize, s.wormX[worm], s.wormY[worm], s.wormOldX[worm],

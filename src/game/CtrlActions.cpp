@@ -43,7 +43,7 @@ bool CtrlActions::lookIntoShelves() {
     for (int shelf = 1; shelf <= kShelfCount; ++shelf) {
         if (!touchesShelfOrComputer(s.heroX, s.heroY, s.shelfX[shelf], s.shelfY[shelf])) continue;
         ctx_.setCaption(QStringLiteral("Kontakt"));
-        for (int slot = 1; slot <= 12; ++slot) {
+        for (int slot = 1; slot <= kWantedCount; ++slot) {
             if (s.wanted[slot] == kFound || s.wantedBook(slot) != s.shelfBook[shelf]) continue;
             if (ctx_.foundBook->take(slot, shelf) != FoundBook::Outcome::Announced) return true;
         }

@@ -79,8 +79,7 @@ FoundBook::Outcome FoundBook::win(int slot, int generation) {
 }
 
 bool FoundBook::waitForMessages(int generation) {
-    ctx_.platform.processMessages();
-    return ctx_.running && ctx_.gameGeneration == generation;
+    return ctx_.pumpMessagesStillPlaying(generation);
 }
 
 FoundBook::Outcome FoundBook::leftMeanwhile() {
@@ -93,7 +92,7 @@ FoundBook::Outcome FoundBook::leftMeanwhile() {
 
 void FoundBook::moveCoverToFoundPage(int slot) {
     ctx_.guarded(notice::kImageLookupFailed, [&] {
-        const QString name = QStringLiteral("image%1").arg(slot);
+        const QString name = asset::overviewCoverName(slot);
         QWidget& cover = require(ctx_.control(name), name);
         cover.move(cover.pos() + QPoint(Overview::kFoundPageShift, 0));
     });
@@ -101,7 +100,7 @@ void FoundBook::moveCoverToFoundPage(int slot) {
 
 void FoundBook::hideFromComputers(int slot) {
     ctx_.guarded(notice::kImageLookupFailed, [&] {
-        const QString name = QStringLiteral("s%1").arg(slot);
+        const QString name = asset::bookButtonName(slot);
         require(ctx_.control(name), name).hide();
     });
 }

@@ -1,6 +1,5 @@
 #include "game/Hero.h"
 
-#include <QWidget>
 #include <algorithm>
 
 #include "game/CtrlActions.h"

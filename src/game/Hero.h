@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/KeyCodes.h"
+#include "state/GameState.h"
 
 namespace folianto {
 
@@ -13,7 +14,7 @@ public:
     void keyDown(int key, ShiftState shift);  // every key-down of the game window
     void tick();                               // bewegung
 
-    static constexpr int kSize = 68;
+    static constexpr int kSize = kHeroSize;
     static constexpr int kMaxX = 1950;
     static constexpr int kMaxY = 1850;
 

@@ -10,17 +10,12 @@
 
 namespace folianto {
 
-namespace {
-constexpr int kShelfFrame = 0;  // ImageList2
-}  // namespace
-
 void LibraryMap::toggle() {
     if (!ctx_.running) return;
     QWidget& panel = *ctx_.ui.Panel5;
     panel.setVisible(panel.isHidden());
     const int generation = ctx_.gameGeneration;
-    ctx_.platform.processMessages();
-    if (!ctx_.running || ctx_.gameGeneration != generation) return;  // the door was clicked meanwhile
+    if (!ctx_.pumpMessagesStillPlaying(generation)) return;  // the door was clicked meanwhile
     draw();
     if (panel.isHidden())
         resumePlay(ctx_);

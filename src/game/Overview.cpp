@@ -14,7 +14,6 @@
 namespace folianto {
 
 namespace {
-constexpr int kShelfFrame = 0;
 constexpr int kOpenedStep = asset::kFrameCount + 1;  // the opening ends on this step
 
 }  // namespace
@@ -30,8 +29,7 @@ void Overview::toggle() {
         ctx_.state.bookOpen = 0;
         t.Timer1.start();
     } else {
-        t.bewegung.stop();
-        t.Timer3.stop();
+        holdFigures(ctx_);
         ui.Panel1->show();
         ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(*ui.Image13, asset::kBookOpen); });
         ctx_.state.bookOpen = 1;
@@ -86,9 +84,9 @@ void Overview::drawFrame(int frame) {
 }
 
 void Overview::eachCover(bool showAgain) {
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= kWantedCount; ++i) {
         ctx_.guarded(notice::kImageLookupFailed, [&] {
-            const QString name = QStringLiteral("image%1").arg(i);
+            const QString name = asset::overviewCoverName(i);
             QWidget& cover = require(ctx_.control(name), name);
             cover.hide();
             if (showAgain) cover.show();
@@ -109,8 +107,7 @@ void Overview::openingEnd() {
     ui.Label2->show();
     ui.Label3->show();
     if (ui.Label2->text() == kWonCaption) ctx_.platform.sound.play(asset::kWonSound, PlayMode::Async);
-    t.bewegung.stop();
-    t.Timer3.stop();
+    holdFigures(ctx_);
 }
 
 void Overview::showClosedBook() {

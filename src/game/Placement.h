@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "state/GameState.h"
+
 namespace folianto {
 
 // Shelves and search computers are placed at random, but never so that they
@@ -8,7 +10,6 @@ namespace folianto {
 // margin of 3 pixels on every side, must not overlap the hero's 68 x 68 box.
 inline constexpr int kHeroStartX = 1000;
 inline constexpr int kHeroStartY = 1850;
-inline constexpr int kHeroSize = 68;
 inline constexpr int kShelfWidth = 130;
 inline constexpr int kShelfHeight = 100;
 inline constexpr int kKeepClearMargin = 3;

@@ -17,6 +17,11 @@ void pausePlay(GameContext& ctx) {
     ctx.timers.Timer3.stop();
 }
 
+void holdFigures(GameContext& ctx) {
+    ctx.timers.bewegung.stop();
+    ctx.timers.Timer3.stop();
+}
+
 void resumePlay(GameContext& ctx) {
     if (!ctx.running) return;
     const Ui::Form1& ui = ctx.ui;

@@ -13,6 +13,10 @@ struct GameContext;
 // Stops all three.
 void pausePlay(GameContext& ctx);
 
+// Stops the hero and the adversaries, as the book overview does while the
+// view behind it stays live.
+void holdFigures(GameContext& ctx);
+
 // Runs each of the three unless something shown holds it. Whoever closes an
 // overlay calls this, so play goes on exactly as far as the overlays still
 // shown allow, whatever order they were opened and closed in.

@@ -11,10 +11,6 @@
 
 namespace folianto {
 
-namespace {
-constexpr int kRatFrame = 0;  // ImageList4
-}  // namespace
-
 void Rat::step() {
     GameState& s = ctx_.state;
     ctx_.world->figureStep(s.ratUnder, kRatSize, s.ratX, s.ratY, s.ratOldX, s.ratOldY, ctx_.sprites.ImageList4,
@@ -44,11 +40,11 @@ void Rat::steal() {
         ctx_.guarded(QStringLiteral("Ratte fehler 3"), [&] { s.shelfBook[k] = s.wantedBook(slot); });
     }
     ctx_.guarded(QStringLiteral("Ratte fehler 4"), [&] {
-        const QString name = QStringLiteral("s%1").arg(slot);
+        const QString name = asset::bookButtonName(slot);
         require(ctx_.control(name), name).show();
     });
     ctx_.guarded(QStringLiteral("Ratten fehler 5"), [&] {
-        const QString name = QStringLiteral("image%1").arg(slot);
+        const QString name = asset::overviewCoverName(slot);
         QWidget& cover = require(ctx_.control(name), name);
         if (cover.x() > Overview::kFoundPageEdge) cover.move(cover.pos() - QPoint(Overview::kFoundPageShift, 0));
         s.ratX = random.next(kRatPlaceRange);

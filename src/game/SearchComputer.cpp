@@ -20,12 +20,11 @@ namespace {
 constexpr int kUsable = 1;
 constexpr int kDrawRange = 1000;   // a computer answers on a draw below half of it
 constexpr int kAnswersBelow = 500;
-constexpr int kShelfMarkFrame = 1;  // ImageList2: the red outline of a shelf
 }  // namespace
 
 bool SearchComputer::check() {
     GameState& s = ctx_.state;
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= kComputerCount; ++i) {
         if (!touchesShelfOrComputer(s.heroX, s.heroY, s.computerX[i], s.computerY[i])) continue;
         if (s.computerOn[i] != kUsable) continue;
         if (ctx_.platform.random.next(kDrawRange) >= kAnswersBelow) {
@@ -57,7 +56,7 @@ void SearchComputer::openTerminal(int computer) {
 }
 
 void SearchComputer::showOuterPanels(bool show, const QString& lookupFailure) {
-    for (int i = 2; i <= 4; ++i) {
+    for (int i = 2; i <= kComputerCount; ++i) {
         ctx_.guarded(lookupFailure, [&] {
             const QString name = QStringLiteral("comp%1").arg(i);
             require(ctx_.control(name), name).setVisible(show);
@@ -76,8 +75,7 @@ void SearchComputer::chooseBook(QObject* button) {
     // map is built.
     const int generation = ctx_.gameGeneration;
     const int closings = closings_;
-    ctx_.platform.processMessages();
-    if (!ctx_.running || ctx_.gameGeneration != generation) return;
+    if (!ctx_.pumpMessagesStillPlaying(generation)) return;
     // "Aus" (or the map) was clicked meanwhile: the terminal is closed, and a
     // map built now would hide "Aus" in the next terminal.
     if (closings_ != closings) return;
@@ -116,7 +114,7 @@ void SearchComputer::powerButton() {
     GameState& s = ctx_.state;
     if (ctx_.ui.Label6->isHidden()) return;
     const int computer = s.activeComputer;
-    if (computer >= 1 && computer <= 4) {
+    if (computer >= 1 && computer <= kComputerCount) {
         s.computerOn[computer] = kUsable;
         ctx_.world->redrawComputer(computer);  // lit again, in both worlds
     }
@@ -133,8 +131,7 @@ void SearchComputer::closeThroughMap() {
     // A use counted at opening stays counted.
     closeTerminal(notice::kPanelSearchFailed);
     const int generation = ctx_.gameGeneration;
-    ctx_.platform.processMessages();
-    if (!ctx_.running || ctx_.gameGeneration != generation) return;
+    if (!ctx_.pumpMessagesStillPlaying(generation)) return;
     ctx_.world->drawMinimap();
 }
 

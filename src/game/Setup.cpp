@@ -119,13 +119,13 @@ void Setup::placeFigures() {
 void Setup::placeCovers() {
     const GameState& s = ctx_.state;
     ctx_.ui.Panel1->move(32, 24);
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= kWantedCount; ++k) {
         ctx_.guarded(notice::kImageLookupFailed, [&] {
             QWidget& cover = require(ctx_.control(QStringLiteral("Image%1").arg(k)), QStringLiteral("Image%1").arg(k));
             cover.move(s.slotPos[k]);
         });
         ctx_.guarded(notice::kImageLookupFailed, [&] {
-            require(ctx_.control(QStringLiteral("s%1").arg(k)), QStringLiteral("s%1").arg(k)).show();
+            require(ctx_.control(asset::bookButtonName(k)), asset::bookButtonName(k)).show();
         });
     }
 }
@@ -146,7 +146,7 @@ void Setup::drawBookTable(Table<int, N>& table, int n, ListBox& record) {
 
 void Setup::loadCovers() {
     const GameState& s = ctx_.state;
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= kWantedCount; ++k) {
         const int book = s.wantedBook(k);
         // Both images show the same file; it is read once, and a file that
         // cannot be read fails both loads.
@@ -159,16 +159,16 @@ void Setup::loadCovers() {
         ImageControl* image = nullptr;
         ImageControl* choice = nullptr;
         ctx_.guarded(notice::kImageLookupFailed, [&] {
-            const QString name = QStringLiteral("image%1").arg(k);
+            const QString name = asset::overviewCoverName(k);
             image = &require(findImage(ctx_, name), name);
         });
         ctx_.guarded(notice::kImageOpenFailed, [&] { require(image, file).setPicture(coverPicture()); });
         ctx_.guarded(notice::kImageLookupFailed, [&] {
-            const QString name = QStringLiteral("s%1").arg(k);
+            const QString name = asset::bookButtonName(k);
             choice = &require(findImage(ctx_, name), name);
         });
         ctx_.guarded(notice::kImageOpenFailed, [&] { require(choice, file).setPicture(coverPicture()); });
-        ctx_.guarded(notice::kUnknownFailure, [&] { setTag(&require(choice, QStringLiteral("s%1").arg(k)), book); });
+        ctx_.guarded(notice::kUnknownFailure, [&] { setTag(&require(choice, asset::bookButtonName(k)), book); });
     }
 }
 
@@ -180,7 +180,7 @@ void Setup::buildLibrary() {
 
     world.makeBitmaps();
 
-    for (int i = 1; i <= 52; ++i) {
+    for (int i = 1; i <= kShelfPlaces; ++i) {
         const Position p = placeClearOfHero(draw, s.heroX, s.heroY);
         s.shelfX[i] = p.x;
         s.shelfY[i] = p.y;
@@ -188,7 +188,7 @@ void Setup::buildLibrary() {
         world.drawShelf(i);
     }
 
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= kComputerCount; ++i) {
         const Position p = placeClearOfHero(draw, s.heroX, s.heroY);
         s.computerX[i] = p.x;
         s.computerY[i] = p.y;

@@ -10,14 +10,7 @@
 namespace folianto {
 
 namespace {
-// Sprite frames of the library.
-constexpr int kShelfFrame = 0;         // ImageList2
-constexpr int kComputerLitFrame = 0;   // ImageList3
-constexpr int kComputerDarkFrame = 1;  // ImageList3
-constexpr int kChipFrame = 6;          // ImageList1
-constexpr int kScrewdriverFrame = 8;   // ImageList1
-constexpr int kWormFrame = 4;          // ImageList1
-constexpr int kRatFrame = 0;           // ImageList4
+// A search computer's picture is this many pixels wide and high.
 constexpr int kComputerPicture = 100;
 
 // The minimap shows world (1, 1)..(2000, 2000) in its box (1, 1)..(74, 74).
@@ -109,7 +102,7 @@ void World::drawShelf(int i) {
 void World::drawComputers() {
     GameState& s = ctx_.state;
     if (!s.worldLive) return;
-    for (int i = 1; i <= 4; ++i) drawComputerOn(*s.worldLive, QPoint(0, 0), i);
+    for (int i = 1; i <= kComputerCount; ++i) drawComputerOn(*s.worldLive, QPoint(0, 0), i);
 }
 
 void World::drawChip() {
@@ -125,7 +118,7 @@ void World::drawScrewdriver() {
 void World::drawShelfOn(QImage& target, QPoint origin, int i) {
     const GameState& s = ctx_.state;
     const QPoint at = QPoint(s.shelfX[i], s.shelfY[i]) - origin;
-    if (i != 52) ctx_.sprites.ImageList2.draw(target, kShelfFrame, at.x(), at.y());
+    if (i != kShelfPlaces) ctx_.sprites.ImageList2.draw(target, kShelfFrame, at.x(), at.y());
     if (ctx_.platform.windows.exists(QString::fromLatin1(kShelfNumberWindow)))
         writeText(target, at, QString::number(i), Qt::black, kFloorColour);
 }
@@ -150,7 +143,7 @@ void World::repaint() {
     GameState& s = ctx_.state;
     if (!s.worldLive) return;
     s.worldLive->fill(kFloorColour);
-    for (int i = 1; i <= 52; ++i) drawShelf(i);
+    for (int i = 1; i <= kShelfPlaces; ++i) drawShelf(i);
     drawChip();
     drawScrewdriver();
 }
@@ -162,8 +155,8 @@ void World::redrawStaticIn(const QRect& area) {
     // The library as setup drew it, in setup's order, on a patch of floor.
     QImage patch = makeBitmap(inWorld.width(), inWorld.height(), kFloorColour);
     const QPoint origin = inWorld.topLeft();
-    for (int i = 1; i <= 52; ++i) drawShelfOn(patch, origin, i);
-    for (int i = 1; i <= 4; ++i) drawComputerOn(patch, origin, i);
+    for (int i = 1; i <= kShelfPlaces; ++i) drawShelfOn(patch, origin, i);
+    for (int i = 1; i <= kComputerCount; ++i) drawComputerOn(patch, origin, i);
     drawChipOn(patch, origin);
     drawScrewdriverOn(patch, origin);
     copyRect(*s.worldLive, origin, patch, patch.rect());

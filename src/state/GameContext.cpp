@@ -19,4 +19,9 @@ void GameContext::setCaption(const QString& text) {
     setWindowCaption(window, text);
 }
 
+bool GameContext::pumpMessagesStillPlaying(int generation) {
+    platform.processMessages();
+    return running && gameGeneration == generation;
+}
+
 }  // namespace folianto

@@ -61,6 +61,9 @@ struct GameContext {
     bool guarded(const QString& message, const std::function<void()>& step) {
         return platform.boundary.guarded(message, step);
     }
+    // Lets waiting messages run, among them perhaps a click on the door, and
+    // tells whether the game of `generation` is still the one playing.
+    bool pumpMessagesStillPlaying(int generation);
 
     // Draws the main menu anew (its pictures and entries), when a game is left.
     std::function<void()> repaintMenu;

@@ -1,6 +1,5 @@
 #pragma once
 #include <QImage>
-#include <QObject>
 #include <QPoint>
 #include <cstdint>
 #include <optional>
@@ -14,8 +13,16 @@ inline constexpr int kEmptyShelf = 888;   // shelfBook / wormBook: an empty shel
 inline constexpr int kFound = 999;        // wanted: this book has been found
 inline constexpr int kPickedUp = -100;    // chip / screwdriver position once picked up
 
-// Shelves 1..51 stand in the library (the tables have room for a 52nd).
+// Shelves 1..51 stand in the library; the tables have room for a 52nd, a
+// spare place.
 inline constexpr int kShelfCount = 51;
+inline constexpr int kShelfPlaces = kShelfCount + 1;
+// The wanted books, each in its slot of the overview and the search terminal.
+inline constexpr int kWantedCount = 12;
+// The search computers.
+inline constexpr int kComputerCount = 4;
+// Pello's picture is this many pixels wide and high.
+inline constexpr int kHeroSize = 68;
 
 // The one game that exists at a time, plus a few values of the title and
 // menu. Every handler reads and writes it directly. Tables count from 1.
@@ -26,9 +33,8 @@ struct GameState {
     std::uint8_t loading = 0;   // 1 from "Spielen" until setup has finished
     int signX = 0;              // left edge of the sliding title sign
     int ratSpeed = 0;           // rat step per tick: 5, 10 or 15
-    Table<QPoint, 12> slotPos;  // home place of each wanted book's cover in the overview
+    Table<QPoint, kWantedCount> slotPos;  // home place of each wanted book's cover in the overview
     std::uint8_t bookOpen = 0;  // 1 while the book overview is opening or open
-    QObject* scratchImage = nullptr;  // the picture holder being made by the title loader
 
     // Hero, camera and refresh cadence.
     int heroX = 0, heroY = 0;
@@ -41,18 +47,18 @@ struct GameState {
     int redrawCycles = 0;
 
     // Books.
-    Table<int, 250> bookNumbers;  // this game's stock, distinct numbers in 1..499
-    Table<int, 50> stockIndex;    // shelved part: entries of bookNumbers in 1..249
-    Table<int, 12> wanted;        // entries of stockIndex in 1..49, or kFound
-    Table<int, 12> wantedCopy;    // wanted as setup drew it
+    Table<int, 250> bookNumbers;          // this game's stock, distinct numbers in 1..499
+    Table<int, 50> stockIndex;            // shelved part: entries of bookNumbers in 1..249
+    Table<int, kWantedCount> wanted;      // entries of stockIndex in 1..49, or kFound
+    Table<int, kWantedCount> wantedCopy;  // wanted as setup drew it
 
     // Shelves: 1..51 stand in the library, 52 is a spare position.
-    Table<int, 52> shelfX, shelfY;
-    Table<int, 52> shelfBook;
+    Table<int, kShelfPlaces> shelfX, shelfY;
+    Table<int, kShelfPlaces> shelfBook;
 
     // Search computers.
-    Table<int, 4> computerX, computerY;
-    Table<int, 4> computerOn;     // 1 usable, 2 used up
+    Table<int, kComputerCount> computerX, computerY;
+    Table<int, kComputerCount> computerOn;  // 1 usable, 2 used up
     int activeComputer = 0;
 
     // Items; only chip entry 1 is used.

@@ -52,8 +52,6 @@ TEST(Title, LoaderMakesTheSixteenHiddenHoldersOnItsOneTick) {
     EXPECT_EQ(holderPicture(s, "imageani7").convertToFormat(QImage::Format_RGB32),
               readPicture("ani7.bmp").convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(holderPicture(s, "schi").size(), readPicture("schiben.bmp").size());
-    // The last holder made is the one the loader worked on last.
-    EXPECT_EQ(s.state().scratchImage, s.control("schi"));
 
     EXPECT_EQ(s.ui().Panel8->pos(), QPoint(48, 8));
     EXPECT_TRUE(s.shown("Panel8"));

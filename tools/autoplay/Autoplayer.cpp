@@ -9,6 +9,7 @@
 #include "game/Contact.h"
 #include "platform/KeyCodes.h"
 #include "support/HeadlessSession.h"
+#include "assets/AssetNames.h"
 
 namespace folianto::autoplay {
 
@@ -173,7 +174,7 @@ void Autoplayer::useTerminal() {
     if (!ui.Label6->isHidden() && chance(3000)) return click("Shape3");
     QStringList offered;
     for (int k = 1; k <= 12; ++k)
-        if (s_.shown(QStringLiteral("s%1").arg(k))) offered << QStringLiteral("s%1").arg(k);
+        if (s_.shown(asset::bookButtonName(k))) offered << asset::bookButtonName(k);
     if (!offered.isEmpty() && ui.suchfilm->isHidden()) {
         const QByteArray choice = offered[pick(int(offered.size()))].toLatin1();
         click(choice.constData());
