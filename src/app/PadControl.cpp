@@ -40,7 +40,6 @@ protected:
     }
 };
 
-constexpr int kBooks = kWantedCount;
 constexpr int kBooksPerRow = 6;
 
 int arrowKeyOf(PadInput direction) {
@@ -57,7 +56,7 @@ bool isDirection(PadInput input) { return input >= PadInput::Up && input <= PadI
 }  // namespace
 
 PadControl::PadControl(Form1& game, GamePad& pad) : game_(game), pad_(pad) {
-    for (int i = 1; i <= kBooks; ++i) books_[i] = game.findChild<QWidget*>(asset::bookButtonName(i));
+    for (int i = 1; i <= kWantedCount; ++i) books_[i] = game.findChild<QWidget*>(asset::bookButtonName(i));
     pad_.onEvent([this](const PadEvent& event) { padEvent(event); });
     pad_.onRead([this] { followTerminal(); });
 }
@@ -165,7 +164,7 @@ bool PadControl::choiceOffered() const {
 }
 
 bool PadControl::offered(int slot) const {
-    return slot >= 1 && slot <= kBooks && books_[slot] && !books_[slot]->isHidden();
+    return slot >= 1 && slot <= kWantedCount && books_[slot] && !books_[slot]->isHidden();
 }
 
 void PadControl::followTerminal() {
@@ -183,7 +182,7 @@ void PadControl::followTerminal() {
         // else the one before.
         const int from = highlight_;
         highlight_ = 0;
-        for (int i = from + 1; i <= kBooks && !highlight_; ++i)
+        for (int i = from + 1; i <= kWantedCount && !highlight_; ++i)
             if (offered(i)) highlight_ = i;
         for (int i = from - 1; i >= 1 && !highlight_; --i)
             if (offered(i)) highlight_ = i;
@@ -202,7 +201,7 @@ void PadControl::moveHighlight(PadInput direction) {
             if (offered(i)) to = i;
         break;
     case PadInput::Right:
-        for (int i = highlight_ + 1; i <= kBooks && !to; ++i)
+        for (int i = highlight_ + 1; i <= kWantedCount && !to; ++i)
             if (offered(i)) to = i;
         break;
     default: {

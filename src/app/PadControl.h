@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/GamePad.h"
+#include "state/GameState.h"
 
 class QWidget;
 
@@ -59,7 +60,7 @@ private:
 
     Form1& game_;
     GamePad& pad_;
-    std::array<QWidget*, 13> books_{};  // s1..s12 at 1..12
+    std::array<QWidget*, kWantedCount + 1> books_{};  // s1..s12 at 1..12
     int highlight_ = 0;
     bool choiceWasOffered_ = false;
     QPointer<QWidget> frame_;

@@ -121,11 +121,12 @@ void Setup::placeCovers() {
     ctx_.ui.Panel1->move(32, 24);
     for (int k = 1; k <= kWantedCount; ++k) {
         ctx_.guarded(notice::kImageLookupFailed, [&] {
-            QWidget& cover = require(ctx_.control(QStringLiteral("Image%1").arg(k)), QStringLiteral("Image%1").arg(k));
-            cover.move(s.slotPos[k]);
+            const QString name = asset::overviewCoverName(k);
+            require(ctx_.control(name), name).move(s.slotPos[k]);
         });
         ctx_.guarded(notice::kImageLookupFailed, [&] {
-            require(ctx_.control(asset::bookButtonName(k)), asset::bookButtonName(k)).show();
+            const QString name = asset::bookButtonName(k);
+            require(ctx_.control(name), name).show();
         });
     }
 }

@@ -24,7 +24,8 @@ int pictureIndex(int device, double origin, double scale, int first, int last) {
 // The first device pixel that shows picture pixel `from` or a later one.
 int firstDevicePixel(double origin, double scale, int from) { return int(std::floor(origin + from * scale - 0.5)) + 1; }
 
-bool isOpaque32(QImage::Format f) {
+// Formats of 32 bits a pixel, where an opaque pixel is written as it is.
+bool holds32BitPixels(QImage::Format f) {
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
@@ -110,7 +111,7 @@ void drawOpaqueScaled(QPainter& painter, QPoint at, const QImage& picture, const
                                device->devType() == QInternal::Image && !painter.hasClipping();
     QImage* target = onRasterImage ? static_cast<QImage*>(device) : nullptr;
     // At the game's own size, the painter's copy is as quick as it gets.
-    if (!straight || !target || !isOpaque32(target->format()) || qFuzzyCompare(t.m11(), 1.0) ||
+    if (!straight || !target || !holds32BitPixels(target->format()) || qFuzzyCompare(t.m11(), 1.0) ||
         picture.depth() != 32) {
         painter.drawImage(QRect(at, area.size()), picture, area);
         return;

@@ -15,10 +15,9 @@ namespace folianto {
 // turned or sheared painter), it leaves the drawing to the painter.
 void drawOpaqueScaled(QPainter& painter, QPoint at, const QImage& picture, const QRect& area);
 
-// The same on a plain target image: the device rectangle `target` (in the
-// target's pixels) shows `area` of `picture`, scaled by `scale` from the
-// device point `origin` where the picture's (0, 0) lands. Pixels outside
-// `clip` stay as they are.
+// The same on a plain target image: `area` of `picture`, scaled by `scale`,
+// drawn so that the picture's (0, 0) lands on `origin` (in the target's
+// pixels). Pixels outside `clip` stay as they are.
 void scaleOpaqueInto(QImage& target, const QRect& clip, const QImage& picture, const QRect& area, double scale,
                      QPointF origin);
 

@@ -160,11 +160,12 @@ void evenColumnTotals(quint32* redBlue, quint32* alphaGreen, const ColumnSums& s
 constexpr std::size_t kWidestEven = 8;
 
 // Whether the target columns sum runs of `widest` or `widest - 1`
-// neighbouring sampled columns; if so, `lastMask` says for each whether it
+// neighbouring sampled columns (`contiguous`: the sampled columns are one
+// run); if so, `lastMask` says for each whether it
 // takes the last of `widest`.
-bool evenColumns(const std::vector<int>& xs, const std::vector<std::size_t>& columnStart, std::size_t widest,
+bool evenColumns(bool contiguous, const std::vector<std::size_t>& columnStart, std::size_t widest,
                  std::vector<quint32>& lastMask) {
-    if (widest > kWidestEven || xs.back() - xs.front() + 1 != int(xs.size())) return false;
+    if (!contiguous || widest > kWidestEven) return false;
     lastMask.clear();
     for (std::size_t c = 0; c + 1 < columnStart.size(); ++c) {
         const std::size_t width = columnStart[c + 1] - columnStart[c];
@@ -224,7 +225,7 @@ FOLIANTO_AVX2_CLONES void shrinkInto(QImage& to, const QRect& target, const QIma
     ColumnSums sums(xs.size());
     const bool contiguous = xs.back() - xs.front() + 1 == int(xs.size());
     std::vector<quint32> lastMask;
-    const std::size_t evenWidth = evenColumns(xs, columnStart, widest, lastMask) ? widest : 0;
+    const std::size_t evenWidth = evenColumns(contiguous, columnStart, widest, lastMask) ? widest : 0;
 
     // The rows of a target row are summed in batches small enough that a
     // batch's sums, added across a target column, still fit their lanes.
