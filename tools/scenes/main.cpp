@@ -1,6 +1,6 @@
 // folianto_scenes OUT_DIR: plays a game through its main moments in a real
-// window (run it in an X server, e.g. under Xvfb) and saves a picture of the
-// screen at each, named after the moment, into OUT_DIR.
+// window (in an X server such as Xvfb, or a Wayland compositor) and saves a
+// picture of the game at each, named after the moment, into OUT_DIR.
 
 #include <QApplication>
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/Startup.h"
 #include "game/PlaySupport.h"
@@ -22,15 +23,22 @@ QString outDir;
 void shoot(HeadlessSession& s, const char* name) {
     s.game.repaint();
     QCoreApplication::processEvents();
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    // An X server lets us read the screen. A Wayland compositor lets no
+    // program read it, so there the picture is what the game area draws.
+    QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0);
+    picture = picture.isNull() ? s.game.grab()
+                               : picture.copy(QRect(s.game.mapToGlobal(QPoint(0, 0)), s.game.size()));
     const QString file = QDir(outDir).filePath(QStringLiteral("%1.png").arg(name));
-    screen.copy(QRect(s.game.mapToGlobal(QPoint(0, 0)), s.game.size())).save(file);
+    if (picture.isNull() || !picture.save(file)) {
+        std::fprintf(stderr, "scenes: could not save the picture %s\n", qPrintable(file));
+        std::exit(1);
+    }
     std::printf("%s\n", qPrintable(file));
 }
 
 // The first shelf holding the book of wanted slot k.
 int shelfOf(HeadlessSession& s, int k) {
-    for (int i = 1; i <= 51; ++i)
+    for (int i = 1; i <= kShelfCount; ++i)
         if (s.state().shelfBook[i] == s.state().wantedBook(k)) return i;
     return 0;
 }
