@@ -46,14 +46,14 @@ using namespace folianto;
 namespace {
 
 // One game window with a game set up, shared by all benchmarks.
-struct Game {
+struct BenchGame {
     VirtualClock clock;
     RecordingSound sound{clock};
     FakeWindowQuery windows;
     Platform platform{clock, sound, windows};
     Form1 window{platform};
 
-    Game() {
+    BenchGame() {
         window.show();
         QCoreApplication::processEvents();
         setUp();
@@ -72,7 +72,7 @@ struct Game {
     QRect view() { return QRect(0, 0, window.width(), window.height() - window.ui().Panel2->height() + 3); }
 };
 
-Game* game = nullptr;
+BenchGame* game = nullptr;
 
 // The camera's place in the refresh benchmarks.
 constexpr QPoint kViewAt(608, 1451);
@@ -480,7 +480,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     setWorkingFolder(QStringLiteral(FOLIANTO_BENCH_RUN_DIR));
-    auto shared = std::make_unique<Game>();
+    auto shared = std::make_unique<BenchGame>();
     game = shared.get();
 
     Collector reporter;

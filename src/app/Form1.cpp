@@ -10,88 +10,50 @@
 
 #include "app/Menu.h"
 #include "app/Title.h"
-#include "devtools/Monitor.h"
-#include "game/AdversaryRules.h"
-#include "game/Bookworms.h"
-#include "game/CtrlActions.h"
-#include "game/FoundBook.h"
-#include "game/Hero.h"
-#include "game/LibraryMap.h"
-#include "game/Leaving.h"
-#include "game/Overview.h"
-#include "game/Rat.h"
-#include "game/SearchComputer.h"
-#include "game/Setup.h"
 #include "platform/ControlLooks.h"
+#include "platform/ImageControl.h"
 #include "platform/KeyCodes.h"
 #include "platform/Pictures.h"
 #include "platform/Platform.h"
 #include "platform/ScaledBlit.h"
-#include "render/ScreenRefresh.h"
-#include "render/World.h"
 #include "assets/AssetNames.h"
 #include "ui_Form1.h"
 
 namespace folianto {
 
 struct Form1::Parts {
-    explicit Parts(GameContext& ctx)
-        : title(ctx), menu(ctx), setup(ctx), hero(ctx), ctrlActions(ctx), foundBook(ctx), searchComputer(ctx),
-          bookworms(ctx), rat(ctx), libraryMap(ctx), world(ctx), screenRefresh(ctx), overview(ctx), leaving(ctx),
-          monitor(ctx) {
-        ctx.repaintMenu = [this] { menu.repaintMenu(); };
-        ctx.logSwap = [this](const QString& line) { monitor.logSwap(line); };
-        ctx.setup = &setup;
-        ctx.hero = &hero;
-        ctx.ctrlActions = &ctrlActions;
-        ctx.foundBook = &foundBook;
-        ctx.searchComputer = &searchComputer;
-        ctx.world = &world;
-        ctx.screenRefresh = &screenRefresh;
-        ctx.overview = &overview;
-        ctx.leaving = &leaving;
-    }
+    Parts(GameContext& ctx, Ui::Form1& ui, QWidget& area) : title(ctx, ui, area), menu(ctx, ui, area) {}
     Title title;
     Menu menu;
-    Setup setup;
-    Hero hero;
-    CtrlActions ctrlActions;
-    FoundBook foundBook;
-    SearchComputer searchComputer;
-    Bookworms bookworms;
-    Rat rat;
-    LibraryMap libraryMap;
-    World world;
-    ScreenRefresh screenRefresh;
-    Overview overview;
-    Leaving leaving;
-    Monitor monitor;
 };
 
 Form1::Form1(Platform& platform, Layout layout)
     : QWidget(nullptr),
       platform_(platform),
       ui_(std::make_unique<Ui::Form1>()),
-      timers_(platform.clock),
-      ctx_(platform, *ui_, *this, timers_, surface_, sprites_),
-      parts_(std::make_unique<Parts>(ctx_)) {
+      view_(*ui_, *this),
+      game_(platform, view_),
+      parts_(std::make_unique<Parts>(game_.context(), *ui_, *this)) {
     setFixedSize(kSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.image() = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    surface_.image().fill(Qt::black);
-    surface_.changed = [this](const QRect& area) { update(area); };
+    DrawingSurface& surface = game_.surface();
+    surface.image() = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    surface.image().fill(Qt::black);
+    surface.changed = [this](const QRect& area) { update(area); };
+    view_.repaintMenu = [this] { parts_->menu.repaintMenu(); };
+    parts_->menu.startLoading = [this] { game_.beginLoading(); };
     if (layout == Layout::Now) buildLayout();
 }
 
 void Form1::buildLayout() {
     if (layoutBuilt_) return;
     layoutBuilt_ = true;
-    sprites_ = SpriteLists::load();
+    game_.sprites() = SpriteLists::load();
     ui_->setupUi(this);
     applyLayoutLooks(this);
     keepKeysForTheGame();
 
-    platform_.boundary.setNotice([this](const QString& message) { ctx_.showError(message); });
+    platform_.boundary.setNotice([this](const QString& message) { view_.showNotice(message); });
     // The display counter hides the real pointer over the program's windows.
     platform_.pointer.onVisibilityChange([](bool visible) {
         if (visible)
@@ -129,14 +91,12 @@ void Form1::connectTimers() {
     auto bind = [this](Timer& timer, const char* name, void (Form1::*handler)()) {
         timer.onTick([this, name, handler] { handle(name, [this, handler] { (this->*handler)(); }); });
     };
-    bind(timers_.Timer5, "Timer5Timer", &Form1::Timer5Timer);
-    bind(timers_.Timer4, "Timer4Timer", &Form1::Timer4Timer);
-    bind(timers_.Timer6, "Timer6Timer", &Form1::Timer6Timer);
-    bind(timers_.initializierung, "initializierungTimer", &Form1::initializierungTimer);
-    bind(timers_.bewegung, "bewegungTimer", &Form1::bewegungTimer);
-    bind(timers_.Timer2, "Timer2Timer", &Form1::Timer2Timer);
-    bind(timers_.Timer3, "Timer3Timer", &Form1::Timer3Timer);
-    bind(timers_.Timer1, "Timer1Timer", &Form1::Timer1Timer);
+    Timers& timers = game_.timers();
+    bind(timers.Timer5, "Timer5Timer", &Form1::Timer5Timer);
+    bind(timers.Timer4, "Timer4Timer", &Form1::Timer4Timer);
+    bind(timers.Timer6, "Timer6Timer", &Form1::Timer6Timer);
+    // The timers of play are the game's own.
+    game_.connectTimers();
 }
 
 void Form1::connectControls() {
@@ -170,8 +130,7 @@ void Form1::connectControls() {
     for (int i = 1; i <= kWantedCount; ++i) {
         auto* cover = findChild<ImageControl*>(asset::bookButtonName(i));
         if (!cover) continue;
-        connect(cover, &ImageControl::clicked, this,
-                [this, cover] { handle("s1Click", [this, cover] { s1Click(cover); }); });
+        connect(cover, &ImageControl::clicked, this, [this, i] { handle("s1Click", [this, i] { s1Click(i); }); });
     }
     connect(ui.Shape3, &Shape::mousePressed, this,
             [this](Qt::MouseButton) { handle("Shape3MouseDown", [this] { Shape3MouseDown(); }); });
@@ -210,7 +169,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::paintEvent(QPaintEvent* event) {
     // What the surface shows there: straight from the library's picture
     // while the view's copy has not been made.
-    const auto [shown, area] = surface_.shownAt(event->rect());
+    const auto [shown, area] = game_.surface().shownAt(event->rect());
     // The surface is opaque throughout (the library, or black), so it is
     // drawn as an opaque picture, without a copy: scaled onto the screen, that
     // is more than twice as quick as blending it.
@@ -241,61 +200,52 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::FormCreate() {
     ui_->Panel1->move(32, 24);
     ui_->Panel10->move(184, 40);
-    ctx_.state.signX = -300;
-    ctx_.state.ratSpeed = 10;
+    GameState& s = game_.state();
+    s.signX = -300;
+    s.ratSpeed = 10;
     // Four columns 53 pixels apart, three rows 74 apart, row by row.
-    for (int k = 1; k <= kWantedCount; ++k)
-        ctx_.state.slotPos[k] = QPoint(81 + 53 * ((k - 1) % 4), 162 + 74 * ((k - 1) / 4));
+    for (int k = 1; k <= kWantedCount; ++k) s.slotPos[k] = QPoint(81 + 53 * ((k - 1) % 4), 162 + 74 * ((k - 1) / 4));
 }
 
 void Form1::Animate1Stop() {
-    GameState& s = ctx_.state;
+    GameState& s = game_.state();
     if (s.loading != 1) return;
     platform_.pointer.show();
-    ui_->Panel1->hide();
+    s.overviewShown = false;
+    view_.setOverviewShown(false);
     platform_.processMessages();
-    loadPicture(*ui_->Image13, ui_->Panel1->isVisible() ? asset::kBookOpen : asset::kBookClosed);
+    loadPicture(*ui_->Image13, s.overviewShown ? asset::kBookOpen : asset::kBookClosed);
     platform_.pointer.show();
     ui_->Label1->hide();
     s.loading = 0;
 }
 
 void Form1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    const ShiftState shift = shiftStateOf(key, modifiers);
-    if (Monitor::isDeveloperKey(key, shift.shift, shift.alt, shift.ctrl)) parts_->monitor.toggleControls();
-    parts_->hero.keyDown(key, shift);
+    game_.keyDown(key, shiftStateOf(key, modifiers));
 }
 
 void Form1::Timer5Timer() { parts_->title.loaderTick(); }
 void Form1::Timer4Timer() { parts_->title.animationTick(); }
 void Form1::Timer6Timer() { parts_->title.signTick(); }
-void Form1::initializierungTimer() { parts_->setup.run(); }
-void Form1::bewegungTimer() { parts_->hero.tick(); }
-void Form1::Timer2Timer() {
-    if (!parts_->screenRefresh.tick()) return;
-    Random& random = platform_.random;
-    keepWantedBooksFindable(ctx_.state, [&random](int n) { return random.next(n); });
-}
-void Form1::Timer3Timer() {
-    parts_->bookworms.step(1);
-    parts_->bookworms.step(2);
-    parts_->rat.step();
-}
-void Form1::Timer1Timer() { parts_->overview.tick(); }
+void Form1::initializierungTimer() { game_.setupTick(); }
+void Form1::bewegungTimer() { game_.heroTick(); }
+void Form1::Timer2Timer() { game_.refreshTick(); }
+void Form1::Timer3Timer() { game_.adversariesTick(); }
+void Form1::Timer1Timer() { game_.overviewTick(); }
 void Form1::Label7Click() { parts_->menu.startGame(); }
 void Form1::Label30Click() { parts_->menu.openHelp(); }
 void Form1::Label8Click() { parts_->menu.endProgram(); }
 void Form1::RadioButton2Click(QObject* sender) { parts_->menu.difficultyChosen(sender); }
 void Form1::ScrollBar1Change(int position) { parts_->menu.scrollHelp(position); }
 void Form1::Label31Click() { parts_->menu.backFromHelp(); }
-void Form1::Image13Click() { parts_->overview.toggle(); }
-void Form1::Image14Click() { parts_->leaving.leave(); }
-void Form1::PaintBox1Click() { parts_->libraryMap.toggle(); }
-void Form1::s1Click(QObject* sender) { parts_->searchComputer.chooseBook(sender); }
-void Form1::suchClick() { parts_->searchComputer.refreshMap(); }
-void Form1::Shape3MouseDown() { parts_->searchComputer.powerButton(); }
-void Form1::suchfilmMouseDown() { parts_->searchComputer.closeThroughMap(); }
-void Form1::Button1Click() { parts_->monitor.refill(); }
-void Form1::Button2Click() { parts_->monitor.togglePanel(); }
+void Form1::Image13Click() { game_.toggleOverview(); }
+void Form1::Image14Click() { game_.leave(); }
+void Form1::PaintBox1Click() { game_.toggleLibraryMap(); }
+void Form1::s1Click(int slot) { game_.chooseBook(slot); }
+void Form1::suchClick() { game_.refreshSearchMap(); }
+void Form1::Shape3MouseDown() { game_.powerButton(); }
+void Form1::suchfilmMouseDown() { game_.pressOnSearchMap(); }
+void Form1::Button1Click() { game_.refillMonitor(); }
+void Form1::Button2Click() { game_.toggleMonitorPanel(); }
 
 }  // namespace folianto

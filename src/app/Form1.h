@@ -2,10 +2,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "assets/SpriteLists.h"
-#include "state/GameContext.h"
-#include "state/Timers.h"
-#include "platform/DrawingSurface.h"
+#include "app/Form1View.h"
+#include "game/Game.h"
 
 namespace Ui {
 class Form1;
@@ -17,9 +15,10 @@ struct Platform;
 
 // The game area ("the game window"): 785 x 549 pixels of layout, held by
 // the backdrop, centred on the screen. It owns every control of its layout,
-// the eight timers and the game context. Every entry point of the game is one of its handlers below, named
-// after its control and event; each forwards to the part of the game that
-// owns the behaviour.
+// the view of the game on them, and the game itself (its state, timers and
+// rules). Every entry point of the game is one of its handlers below, named
+// after its control and event; each forwards to the title, the menu or the
+// game.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -34,9 +33,11 @@ public:
     ~Form1() override;
 
     Ui::Form1& ui() { return *ui_; }
-    GameContext& context() { return ctx_; }
-    Timers& timers() { return timers_; }
-    DrawingSurface& surface() { return surface_; }
+    Game& game() { return game_; }
+    GameView& view() { return view_; }
+    GameContext& context() { return game_.context(); }
+    Timers& timers() { return game_.timers(); }
+    DrawingSurface& surface() { return game_.surface(); }
 
     // --- handlers ---
     void FormCreate();
@@ -59,7 +60,7 @@ public:
     void Image13Click();
     void Image14Click();
     void PaintBox1Click();
-    void s1Click(QObject* sender);
+    void s1Click(int slot);  // the book button of a wanted slot
     void suchClick();
     void Shape3MouseDown();
     void suchfilmMouseDown();
@@ -83,10 +84,8 @@ private:
     std::unique_ptr<Ui::Form1> ui_;
     bool altGrHeld_ = false;
     bool layoutBuilt_ = false;
-    Timers timers_;
-    DrawingSurface surface_;
-    SpriteLists sprites_;
-    GameContext ctx_;
+    Form1View view_;
+    Game game_;
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

@@ -19,16 +19,14 @@ constexpr int kHelpStep = 7;
 }  // namespace
 
 void Menu::startGame() {
-    Ui::Form1& ui = ctx_.ui;
-    ui.Panel8->hide();
-    ctx_.state.loading = 1;
-    ui.Label1->show();
-    ctx_.timers.initializierung.start();
+    ui_.Panel8->hide();
+    ui_.Label1->show();
+    startLoading();
 }
 
 void Menu::openHelp() {
-    ctx_.ui.Panel10->show();
-    ctx_.ui.Panel8->hide();
+    ui_.Panel10->show();
+    ui_.Panel8->hide();
     ctx_.platform.sound.play(asset::kHelpClick, PlayMode::Async);
 }
 
@@ -43,23 +41,23 @@ void Menu::difficultyChosen(QObject* button) {
 }
 
 void Menu::scrollHelp(int position) {
-    QWidget* content = ctx_.ui.Panel11;
+    QWidget* content = ui_.Panel11;
     content->move(content->x(), kHelpTop - kHelpStep * position);
 }
 
 void Menu::backFromHelp() {
-    ctx_.ui.Panel10->hide();
-    ctx_.ui.Panel8->show();
+    ui_.Panel10->hide();
+    ui_.Panel8->show();
     ctx_.platform.processMessages();
     repaintMenu();
 }
 
 void Menu::repaintMenu() {
-    Ui::Form1& ui = ctx_.ui;
+    Ui::Form1& ui = ui_;
     // The holders exist from the title on; a missing one is skipped quietly.
-    if (auto* frame = findControlAs<ImageControl>(ctx_.window, asset::frameHolderName(asset::kFrameCount)))
+    if (auto* frame = findControlAs<ImageControl>(area_, asset::frameHolderName(asset::kFrameCount)))
         ui.PaintBox3->drawPicture(frame->picture(), QPoint(1, 1));
-    if (auto* sign = findControlAs<ImageControl>(ctx_.window, asset::kSignHolderName))
+    if (auto* sign = findControlAs<ImageControl>(area_, asset::kSignHolderName))
         ui.PaintBox3->drawPicture(sign->picture(), QPoint(140, 2));
     // Hide and show again so the entries are painted over the pictures.
     for (QWidget* entry : {static_cast<QWidget*>(ui.Label7), static_cast<QWidget*>(ui.Label8),

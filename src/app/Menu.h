@@ -1,5 +1,12 @@
 #pragma once
+#include <functional>
+
 class QObject;
+class QWidget;
+namespace Ui {
+class Form1;
+}
+
 namespace folianto {
 
 struct GameContext;
@@ -7,7 +14,7 @@ struct GameContext;
 // The main menu, its difficulty buttons and the help screen.
 class Menu {
 public:
-    explicit Menu(GameContext& ctx) : ctx_(ctx) {}
+    Menu(GameContext& ctx, Ui::Form1& ui, QWidget& area) : ctx_(ctx), ui_(ui), area_(area) {}
     void startGame();                      // "Spielen" / "Neues Spiel"
     void openHelp();                       // "Hilfe"
     void endProgram();                     // "Ende"
@@ -17,8 +24,13 @@ public:
     // Draws the last title frame and the sign and paints the entries over them.
     void repaintMenu();
 
+    // Has the game set up a new game, once the menu has made way for it.
+    std::function<void()> startLoading;
+
 private:
     GameContext& ctx_;
+    Ui::Form1& ui_;
+    QWidget& area_;
 };
 
 }  // namespace folianto

@@ -148,8 +148,8 @@ void PadControl::atTerminal(PadInput input) {
         if (choiceOffered()) {
             followTerminal();
             if (highlight_ == 0) break;
-            QObject* book = books_[highlight_];
-            boundary.run("s1Click", [this, book] { game_.s1Click(book); });
+            const int slot = highlight_;
+            boundary.run("s1Click", [this, slot] { game_.s1Click(slot); });
         } else if (ui.suchfilm->isVisibleTo(&game_)) {
             boundary.run("suchfilmMouseDown", [this] { game_.suchfilmMouseDown(); });
         }

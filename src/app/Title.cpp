@@ -21,7 +21,7 @@ constexpr int kLastTick = asset::kFrameCount + 1;
 }  // namespace
 
 ImageControl& Title::makeHolder(const QString& name, const QString& file) {
-    auto* holder = new ImageControl(&ctx_.window);
+    auto* holder = new ImageControl(&area_);
     holder->setObjectName(name);
     holder->setAutoSize(true);
     ctx_.guarded(notice::kLoadFailed, [&] { loadPicture(*holder, file); });
@@ -31,7 +31,7 @@ ImageControl& Title::makeHolder(const QString& name, const QString& file) {
 
 void Title::loaderTick() {
     Timers& t = ctx_.timers;
-    Ui::Form1& ui = ctx_.ui;
+    Ui::Form1& ui = ui_;
     t.Timer5.stop();
     ui.Panel8->move(48, 8);
     ctx_.platform.processMessages();
@@ -47,9 +47,9 @@ void Title::loaderTick() {
 }
 
 void Title::drawFrame(int frame) {
-    auto* holder = findControlAs<ImageControl>(ctx_.window, asset::frameHolderName(frame));
+    auto* holder = findControlAs<ImageControl>(area_, asset::frameHolderName(frame));
     require(holder, asset::frameHolderName(frame));
-    ctx_.ui.PaintBox3->drawPicture(holder->picture(), QPoint(1, 1));
+    ui_.PaintBox3->drawPicture(holder->picture(), QPoint(1, 1));
 }
 
 void Title::animationTick() {
@@ -67,7 +67,7 @@ void Title::animationTick() {
 
 void Title::signTick() {
     GameState& s = ctx_.state;
-    Ui::Form1& ui = ctx_.ui;
+    Ui::Form1& ui = ui_;
     s.signX += kSignStep;
     if (s.signX == kSignRest) {
         ctx_.timers.Timer6.stop();
@@ -78,7 +78,7 @@ void Title::signTick() {
             entry->show();
     }
     // Nothing is cleared: every earlier place leaves a strip of the sign behind.
-    if (auto* sign = findControlAs<ImageControl>(ctx_.window, asset::kSignHolderName))
+    if (auto* sign = findControlAs<ImageControl>(area_, asset::kSignHolderName))
         ui.PaintBox3->drawPicture(sign->picture(), QPoint(s.signX, 2));
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 class QString;
 
+class QWidget;
+namespace Ui {
+class Form1;
+}
+
 namespace folianto {
 
 struct GameContext;
@@ -10,7 +15,7 @@ class ImageControl;
 // the title tune, the sign slides in, and the menu entries appear.
 class Title {
 public:
-    explicit Title(GameContext& ctx) : ctx_(ctx) {}
+    Title(GameContext& ctx, Ui::Form1& ui, QWidget& area) : ctx_(ctx), ui_(ui), area_(area) {}
     void loaderTick();     // Timer5
     void animationTick();  // Timer4
     void signTick();       // Timer6
@@ -22,6 +27,8 @@ private:
     void drawFrame(int frame);
 
     GameContext& ctx_;
+    Ui::Form1& ui_;
+    QWidget& area_;
 };
 
 }  // namespace folianto

@@ -6,30 +6,27 @@
 #include "state/GameContext.h"
 #include "game/Notices.h"
 #include "game/SearchComputer.h"
-#include "platform/ImageControl.h"
 #include "platform/Pictures.h"
 #include "render/World.h"
-#include "ui_Form1.h"
 
 namespace folianto {
 
 bool CtrlActions::run() {
     // Held Ctrl repeats while a found book is announced; the announcement
     // holds the game, so those presses look at nothing.
-    if (ctx_.announcing) return false;
     GameState& s = ctx_.state;
-    Ui::Form1& ui = ctx_.ui;
-    pickUp(s.driverX, s.driverY, s.haveDriver, *ui.Image17, asset::kDriverPicture);
+    if (s.announcing) return false;
+    pickUp(s.driverX, s.driverY, s.haveDriver, Indicator::Screwdriver, asset::kDriverPicture);
     if (lookIntoShelves()) return true;
     if (ctx_.searchComputer->check()) return true;
-    pickUp(s.chipX[1], s.chipY[1], s.haveChip, *ui.Image15, asset::kChipPicture);
+    pickUp(s.chipX[1], s.chipY[1], s.haveChip, Indicator::Chip, asset::kChipPicture);
     return false;
 }
 
-void CtrlActions::pickUp(int& x, int& y, std::uint8_t& have, ImageControl& indicator, const QString& picture) {
+void CtrlActions::pickUp(int& x, int& y, std::uint8_t& have, Indicator indicator, const QString& picture) {
     GameState& s = ctx_.state;
     if (!touchesItem(s.heroX, s.heroY, x, y)) return;
-    ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(indicator, picture); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { ctx_.view.setIndicator(indicator, readPicture(picture)); });
     have = 1;
     const QRect place(x, y, kItemSize, kItemSize);
     x = kPickedUp;

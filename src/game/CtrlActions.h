@@ -2,10 +2,11 @@
 #include <QString>
 #include <cstdint>
 
+#include "state/GameView.h"
+
 namespace folianto {
 
 struct GameContext;
-class ImageControl;
 
 // What Ctrl does during a game: the hero looks at everything his box
 // overlaps, in this order: the screwdriver, every shelf (taking out the
@@ -20,7 +21,7 @@ public:
 private:
     // Picks up the item at (x, y) if the hero stands on it: its picture goes
     // onto the control bar's `indicator` and the item leaves the world.
-    void pickUp(int& x, int& y, std::uint8_t& have, ImageControl& indicator, const QString& picture);
+    void pickUp(int& x, int& y, std::uint8_t& have, Indicator indicator, const QString& picture);
     // Looks into every shelf under the hero; true when the key press ends.
     bool lookIntoShelves();
 

@@ -1,6 +1,5 @@
 #include "game/FoundBook.h"
 
-#include <QFont>
 #include <algorithm>
 
 #include "assets/AssetNames.h"
@@ -8,30 +7,23 @@
 #include "game/Notices.h"
 #include "game/Overview.h"
 #include "game/PlayTimers.h"
-#include "platform/Faults.h"
-#include "platform/ImageControl.h"
 #include "platform/Pictures.h"
-#include "ui_Form1.h"
 
 namespace folianto {
-
-namespace {
-constexpr int kWonCaptionPixels = 24;  // "Gewonnen" in size 18
-}  // namespace
 
 FoundBook::Outcome FoundBook::take(int slot, int shelf) {
     GameState& s = ctx_.state;
     const int book = s.wantedBook(slot);
     // A cover that cannot be shown must not keep the book in its shelf: the
     // notice tells, a plain book stands in for the cover, and the find goes on.
-    ImageControl& popupCover = *ctx_.ui.Image18;
-    if (!ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(popupCover, asset::coverFile(book)); }))
-        popupCover.setStoredPicture(popupCover.storedPicture());
+    GameView& view = ctx_.view;
+    if (!ctx_.guarded(notice::kImageOpenFailed, [&] { view.setFoundCover(readPicture(asset::coverFile(book))); }))
+        view.setPlainFoundCover();
     s.wanted[slot] = kFound;
     s.shelfBook[shelf] = kEmptyShelf;
     const int remaining = int(std::count_if(s.wanted.begin(), s.wanted.end(), [](int w) { return w != kFound; }));
 
-    ctx_.announcing = true;
+    s.announcing = true;
     pausePlay(ctx_);
     const int generation = ctx_.gameGeneration;
     if (!waitForMessages(generation)) return leftMeanwhile();
@@ -42,14 +34,14 @@ FoundBook::Outcome FoundBook::announce(int slot, int remaining, int generation) 
     Sound& sound = ctx_.platform.sound;
     sound.play(asset::kGoodSound, PlayMode::Sync);
     sound.play(asset::kGoodSound, PlayMode::Sync);
-    ctx_.ui.Panel9->show();
+    ctx_.view.setFoundPopupShown(true);
     if (!waitForMessages(generation)) return leftMeanwhile();
     sound.play(asset::kFoundSound, PlayMode::Sync);
     sound.play(asset::countSound(remaining), PlayMode::Sync);
     sound.play(asset::kAnnounceEnd, PlayMode::Sync);
-    ctx_.ui.Panel9->hide();
+    ctx_.view.setFoundPopupShown(false);
 
-    ctx_.announcing = false;
+    ctx_.state.announcing = false;
     resumePlay(ctx_);
     moveCoverToFoundPage(slot);
     hideFromComputers(slot);
@@ -57,21 +49,15 @@ FoundBook::Outcome FoundBook::announce(int slot, int remaining, int generation) 
 }
 
 FoundBook::Outcome FoundBook::win(int slot, int generation) {
-    Ui::Form1& ui = ctx_.ui;
-    ui.Panel9->show();
+    GameView& view = ctx_.view;
+    view.setFoundPopupShown(true);
     if (!waitForMessages(generation)) return leftMeanwhile();
     ctx_.platform.sound.play(asset::kAllFound, PlayMode::Sync);
-    ui.Panel9->hide();
+    view.setFoundPopupShown(false);
 
-    ui.Label2->setText(Overview::kWonCaption);
-    QFont font = ui.Label2->font();
-    font.setPixelSize(kWonCaptionPixels);
-    ui.Label2->setFont(font);
-    // The heading may be on show (the overview closing turns back and opens
-    // again): sized for "Suchen:", it would cut "Gewonnen" off until the
-    // opening ends.
-    ui.Label2->adjustSize();
-    ctx_.announcing = false;
+    ctx_.state.won = true;
+    view.setHeading(Heading::Won);
+    ctx_.state.announcing = false;
     resumePlay(ctx_);
     ctx_.overview->showWon();
     moveCoverToFoundPage(slot);
@@ -85,23 +71,24 @@ bool FoundBook::waitForMessages(int generation) {
 FoundBook::Outcome FoundBook::leftMeanwhile() {
     // The door has stopped play and shown the menu; nothing more of the left
     // game is drawn, and its popup goes.
-    ctx_.announcing = false;
-    ctx_.ui.Panel9->hide();
+    ctx_.state.announcing = false;
+    ctx_.view.setFoundPopupShown(false);
     return Outcome::GameLeft;
 }
 
 void FoundBook::moveCoverToFoundPage(int slot) {
+    GameState& s = ctx_.state;
     ctx_.guarded(notice::kImageLookupFailed, [&] {
-        const QString name = asset::overviewCoverName(slot);
-        QWidget& cover = require(ctx_.control(name), name);
-        cover.move(cover.pos() + QPoint(Overview::kFoundPageShift, 0));
+        ctx_.view.placeCover(slot, s.slotPos[slot] + QPoint(Overview::kFoundPageShift, 0));
+        s.coverOnFoundPage[slot] = true;
     });
 }
 
 void FoundBook::hideFromComputers(int slot) {
+    GameState& s = ctx_.state;
     ctx_.guarded(notice::kImageLookupFailed, [&] {
-        const QString name = asset::bookButtonName(slot);
-        require(ctx_.control(name), name).hide();
+        ctx_.view.setBookOffered(slot, false);
+        s.bookOffered[slot] = false;
     });
 }
 

@@ -5,7 +5,6 @@
 #include "game/CtrlActions.h"
 #include "state/GameContext.h"
 #include "render/World.h"
-#include "ui_Form1.h"
 
 namespace folianto {
 
@@ -85,8 +84,8 @@ void Hero::tick() {
 
 void Hero::setCamera() {
     GameState& s = ctx_.state;
-    const int width = ctx_.window.width();
-    const int height = ctx_.window.height();
+    const int width = ctx_.view.areaSize().width();
+    const int height = ctx_.view.areaSize().height();
     // The hero stands right of the middle and low in the view; the limits use
     // the window's full height, not only the part above the control bar.
     s.viewLeft = s.heroX - width / 2;

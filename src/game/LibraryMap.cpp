@@ -3,21 +3,20 @@
 #include <vector>
 
 #include "game/PlayTimers.h"
-#include "platform/PaintBox.h"
 #include "render/ShelfMap.h"
 #include "state/GameContext.h"
-#include "ui_Form1.h"
 
 namespace folianto {
 
 void LibraryMap::toggle() {
     if (!ctx_.running) return;
-    QWidget& panel = *ctx_.ui.Panel5;
-    panel.setVisible(panel.isHidden());
+    GameState& s = ctx_.state;
+    s.libraryMapShown = !s.libraryMapShown;
+    ctx_.view.setLibraryMapShown(s.libraryMapShown);
     const int generation = ctx_.gameGeneration;
     if (!ctx_.pumpMessagesStillPlaying(generation)) return;  // the door was clicked meanwhile
     draw();
-    if (panel.isHidden())
+    if (!s.libraryMapShown)
         resumePlay(ctx_);
     else
         pausePlay(ctx_);
@@ -28,9 +27,8 @@ void LibraryMap::draw() {
     std::vector<QPoint> shelves;
     shelves.reserve(kShelfCount);
     for (int i = 1; i <= kShelfCount; ++i) shelves.emplace_back(s.shelfX[i], s.shelfY[i]);
-    PaintBox& map = *ctx_.ui.PaintBox2;
-    drawShelfMap(map.canvas(), shelves, ctx_.sprites.ImageList2, kShelfFrame);
-    map.canvasChanged();
+    drawShelfMap(ctx_.view.mapCanvas(MapCanvas::LibraryMap), shelves, ctx_.sprites.ImageList2, kShelfFrame);
+    ctx_.view.mapDrawn(MapCanvas::LibraryMap);
 }
 
 }  // namespace folianto

@@ -1,15 +1,8 @@
 #include "game/PlayTimers.h"
 
 #include "state/GameContext.h"
-#include "ui_Form1.h"
 
 namespace folianto {
-
-namespace {
-bool showing(const GameContext& ctx, const QWidget* overlay) {
-    return overlay->isVisibleTo(&ctx.window);
-}
-}  // namespace
 
 void pausePlay(GameContext& ctx) {
     ctx.timers.bewegung.stop();
@@ -24,10 +17,9 @@ void holdFigures(GameContext& ctx) {
 
 void resumePlay(GameContext& ctx) {
     if (!ctx.running) return;
-    const Ui::Form1& ui = ctx.ui;
-    const bool holdsAll = ctx.announcing || showing(ctx, ui.comp) || showing(ctx, ui.comp4) ||
-                          showing(ctx, ui.Panel5);
-    const bool holdsFigures = holdsAll || showing(ctx, ui.Panel1);
+    const GameState& s = ctx.state;
+    const bool holdsAll = s.announcing || s.terminal.open || s.libraryMapShown;
+    const bool holdsFigures = holdsAll || s.overviewShown;
     ctx.timers.bewegung.setEnabled(!holdsFigures);
     ctx.timers.Timer2.setEnabled(!holdsAll);
     ctx.timers.Timer3.setEnabled(!holdsFigures);

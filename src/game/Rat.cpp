@@ -1,11 +1,8 @@
 #include "game/Rat.h"
 
-#include <QWidget>
-
 #include "assets/AssetNames.h"
 #include "game/AdversaryRules.h"
 #include "game/Overview.h"
-#include "platform/Faults.h"
 #include "render/World.h"
 #include "state/GameContext.h"
 
@@ -40,13 +37,15 @@ void Rat::steal() {
         ctx_.guarded(QStringLiteral("Ratte fehler 3"), [&] { s.shelfBook[k] = s.wantedBook(slot); });
     }
     ctx_.guarded(QStringLiteral("Ratte fehler 4"), [&] {
-        const QString name = asset::bookButtonName(slot);
-        require(ctx_.control(name), name).show();
+        ctx_.view.setBookOffered(slot, true);
+        s.bookOffered[slot] = true;
     });
     ctx_.guarded(QStringLiteral("Ratten fehler 5"), [&] {
-        const QString name = asset::overviewCoverName(slot);
-        QWidget& cover = require(ctx_.control(name), name);
-        if (cover.x() > Overview::kFoundPageEdge) cover.move(cover.pos() - QPoint(Overview::kFoundPageShift, 0));
+        ctx_.view.lookUpCover(slot);
+        if (s.coverOnFoundPage[slot]) {
+            ctx_.view.placeCover(slot, s.slotPos[slot]);
+            s.coverOnFoundPage[slot] = false;
+        }
         s.ratX = random.next(kRatPlaceRange);
         s.ratY = random.next(kRatPlaceRange);
     });

@@ -5,14 +5,9 @@
 #include "state/GameContext.h"
 #include "game/Notices.h"
 #include "game/PlayTimers.h"
-#include "platform/ControlLooks.h"
-#include "platform/Faults.h"
-#include "platform/ImageControl.h"
-#include "platform/PaintBox.h"
 #include "platform/Pictures.h"
 #include "render/SearchMap.h"
 #include "render/World.h"
-#include "ui_Form1.h"
 
 namespace folianto {
 
@@ -40,7 +35,7 @@ bool SearchComputer::check() {
 
 void SearchComputer::openTerminal(int computer) {
     GameState& s = ctx_.state;
-    Ui::Form1& ui = ctx_.ui;
+    GameView& view = ctx_.view;
     s.activeComputer = computer;
     // With the chip and the screwdriver the hero can mend the computer as
     // he goes, so only then does a use cost nothing.
@@ -48,29 +43,28 @@ void SearchComputer::openTerminal(int computer) {
         ++s.computerOn[computer];
         ctx_.world->redrawComputer(computer);  // its screen goes dark
     }
-    ui.comp->show();
-    ui.Panel4->hide();
-    ui.Panel4->show();
+    s.terminal.open = true;
+    view.setTerminalShown(true);
+    view.setBookChoiceShown(false);
+    view.setBookChoiceShown(true);
     showOuterPanels(true, notice::kPanelSearchFailed);
     pausePlay(ctx_);
 }
 
 void SearchComputer::showOuterPanels(bool show, const QString& lookupFailure) {
-    for (int i = 2; i <= kComputerCount; ++i) {
-        ctx_.guarded(lookupFailure, [&] {
-            const QString name = QStringLiteral("comp%1").arg(i);
-            require(ctx_.control(name), name).setVisible(show);
-        });
-    }
+    for (int i = 2; i <= kComputerCount; ++i)
+        ctx_.guarded(lookupFailure, [&] { ctx_.view.setOuterPanelShown(i, show); });
 }
 
-void SearchComputer::chooseBook(QObject* button) {
-    Ui::Form1& ui = ctx_.ui;
-    const int book = tagOf(button);
+void SearchComputer::chooseBook(int slot) {
+    GameState& s = ctx_.state;
+    GameView& view = ctx_.view;
+    const int book = s.drawnBook(slot);
     choiceAt_ = ctx_.platform.clock.nowMs();
-    ui.suchfilm->show();
-    ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(*ui.such, asset::coverFile(book)); });
-    ui.Panel4->hide();
+    s.terminal.mapShown = true;
+    view.setSearchMapShown(true);
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setChosenCover(readPicture(asset::coverFile(book))); });
+    view.setBookChoiceShown(false);
     // The chosen book shows at the left and "Lade.." in the middle while the
     // map is built.
     const int generation = ctx_.gameGeneration;
@@ -79,7 +73,7 @@ void SearchComputer::chooseBook(QObject* button) {
     // "Aus" (or the map) was clicked meanwhile: the terminal is closed, and a
     // map built now would hide "Aus" in the next terminal.
     if (closings_ != closings) return;
-    setTag(ui.such, book);
+    s.terminal.chosenBook = book;
     buildMap(book, asset::kComputerSearch);
     // A press queued while the map was built comes now: it is still part of
     // the choosing.
@@ -93,26 +87,27 @@ bool SearchComputer::withinChoice() const {
 void SearchComputer::refreshMap() {
     // Before a choice there is no map to refresh: the picture still carries
     // an old choice, and marking its shelves would lock the power button.
-    if (ctx_.ui.suchfilm->isHidden()) return;
-    buildMap(tagOf(ctx_.ui.such), QString());
+    if (!ctx_.state.terminal.mapShown) return;
+    buildMap(ctx_.state.terminal.chosenBook, QString());
 }
 
 void SearchComputer::buildMap(int book, const QString& sound) {
-    const GameState& s = ctx_.state;
+    GameState& s = ctx_.state;
     if (!s.worldLive) return;
     ctx_.platform.sound.play(sound, PlayMode::Async);
-    ctx_.ui.Label6->hide();  // from now on the power button does nothing
+    s.terminal.powerLocked = true;  // from now on the power button does nothing
+    ctx_.view.setPowerButtonShown(false);
     std::vector<QPoint> marked;
     for (int i = 1; i <= kShelfCount; ++i)
         if (s.shelfBook[i] == book) marked.emplace_back(s.shelfX[i], s.shelfY[i]);
-    PaintBox& map = *ctx_.ui.suchfilm;
-    drawSearchMap(map.canvas(), *s.worldLive, marked, ctx_.sprites.ImageList2, kShelfMarkFrame);
-    map.canvasChanged();
+    drawSearchMap(ctx_.view.mapCanvas(MapCanvas::SearchMap), *s.worldLive, marked, ctx_.sprites.ImageList2,
+                  kShelfMarkFrame);
+    ctx_.view.mapDrawn(MapCanvas::SearchMap);
 }
 
 void SearchComputer::powerButton() {
     GameState& s = ctx_.state;
-    if (ctx_.ui.Label6->isHidden()) return;
+    if (s.terminal.powerLocked) return;
     const int computer = s.activeComputer;
     if (computer >= 1 && computer <= kComputerCount) {
         s.computerOn[computer] = kUsable;
@@ -137,18 +132,22 @@ void SearchComputer::closeThroughMap() {
 
 void SearchComputer::closeTerminal(const QString& lookupFailure) {
     ++closings_;
-    ctx_.ui.comp->hide();
+    ctx_.state.terminal.open = false;
+    ctx_.view.setTerminalShown(false);
     resetInside();
     showOuterPanels(false, lookupFailure);
     resumePlay(ctx_);
 }
 
 void SearchComputer::resetInside() {
-    Ui::Form1& ui = ctx_.ui;
-    ui.Label6->show();
-    ui.suchfilm->hide();
-    ctx_.guarded(notice::kImageOpenFailed, [&] { loadPicture(*ui.such, asset::kEmptyPicture); });
-    ui.Panel4->show();
+    GameState::Terminal& terminal = ctx_.state.terminal;
+    GameView& view = ctx_.view;
+    terminal.powerLocked = false;
+    view.setPowerButtonShown(true);
+    terminal.mapShown = false;
+    view.setSearchMapShown(false);
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setChosenCover(readPicture(asset::kEmptyPicture)); });
+    view.setBookChoiceShown(true);
 }
 
 }  // namespace folianto

@@ -3,7 +3,6 @@
 #include <QtGlobal>
 #include <optional>
 
-class QObject;
 
 namespace folianto {
 
@@ -22,7 +21,7 @@ public:
     // and its terminal opened.
     bool check();
 
-    void chooseBook(QObject* button);  // a click on one of the book buttons s1..s12
+    void chooseBook(int slot);         // a click on the book button of a wanted slot
     void refreshMap();                 // a click on the chosen book's picture
     void powerButton();                // "Aus": closes before a choice and gives the use back
     void closeThroughMap();            // a press on the map

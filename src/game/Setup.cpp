@@ -1,6 +1,6 @@
 #include "game/Setup.h"
 
-#include <QFont>
+#include <QStringList>
 #include <optional>
 
 #include "assets/AssetNames.h"
@@ -8,26 +8,14 @@
 #include "game/Notices.h"
 #include "game/Placement.h"
 #include "game/TableDraw.h"
-#include "platform/ControlLooks.h"
-#include "platform/Faults.h"
-#include "platform/ImageControl.h"
-#include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "render/World.h"
-#include "ui_Form1.h"
 
 namespace folianto {
 
 namespace {
-// "Suchen:" in size 8 (11-pixel characters).
-constexpr int kCaptionPixels = 11;
-
 constexpr int kWormStartX[] = {100, 1500};
 constexpr int kWormStartY[] = {1500, 100};
-
-ImageControl* findImage(const GameContext& ctx, const QString& name) {
-    return qobject_cast<ImageControl*>(ctx.control(name));
-}
 }  // namespace
 
 void Setup::run() {
@@ -44,11 +32,11 @@ void Setup::run() {
 
     // Keys may arrive in the pauses below; they find the hero at his start
     // and no live world yet, and only change his velocity.
-    drawBookTable(s.bookNumbers, 500, *ctx_.ui.ListBox1);
+    drawBookTable(s.bookNumbers, 500, BookTable::Stock);
     ctx_.platform.processMessages();
-    drawBookTable(s.stockIndex, 250, *ctx_.ui.ListBox2);
+    drawBookTable(s.stockIndex, 250, BookTable::Shelved);
     ctx_.platform.processMessages();
-    drawBookTable(s.wanted, 50, *ctx_.ui.ListBox3);
+    drawBookTable(s.wanted, 50, BookTable::Wanted);
     s.wantedCopy = s.wanted;
     ctx_.platform.processMessages();
 
@@ -68,26 +56,18 @@ void Setup::resetControlBar() {
         if (!empty) empty = readPicture(asset::kEmptyPicture);
         return *empty;
     };
-    ctx_.guarded(notice::kImageOpenFailed, [&] { ctx_.ui.Image15->setPicture(emptyPicture()); });
-    ctx_.guarded(notice::kImageOpenFailed, [&] { ctx_.ui.Image17->setPicture(emptyPicture()); });
-    ctx_.ui.Label2->setText(QStringLiteral("Suchen:"));
-    QFont font = ctx_.ui.Label2->font();
-    font.setPixelSize(kCaptionPixels);
-    ctx_.ui.Label2->setFont(font);
+    GameView& view = ctx_.view;
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setIndicator(Indicator::Chip, emptyPicture()); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setIndicator(Indicator::Screwdriver, emptyPicture()); });
+    s.won = false;
+    view.setHeading(Heading::Search);
     s.haveChip = 0;
     s.haveDriver = 0;
     ctx_.platform.random.reseedFromClock();
 }
 
 void Setup::placePanels() {
-    Ui::Form1& ui = ctx_.ui;
-    ui.comp4->move(23, 36);
-    ui.comp3->move(319, 353);
-    ui.comp2->move(221, 397);
-    ui.comp->move(47, 425);
-    ui.Panel6->move(8, 8);
-    ui.Panel7->move(264, 16);
-    ui.Panel5->move(8, 8);
+    ctx_.view.placeOverlays();
 }
 
 void Setup::placeFigures() {
@@ -117,22 +97,18 @@ void Setup::placeFigures() {
 }
 
 void Setup::placeCovers() {
-    const GameState& s = ctx_.state;
-    ctx_.ui.Panel1->move(32, 24);
+    GameState& s = ctx_.state;
+    GameView& view = ctx_.view;
     for (int k = 1; k <= kWantedCount; ++k) {
-        ctx_.guarded(notice::kImageLookupFailed, [&] {
-            const QString name = asset::overviewCoverName(k);
-            require(ctx_.control(name), name).move(s.slotPos[k]);
-        });
-        ctx_.guarded(notice::kImageLookupFailed, [&] {
-            const QString name = asset::bookButtonName(k);
-            require(ctx_.control(name), name).show();
-        });
+        s.coverOnFoundPage[k] = false;
+        ctx_.guarded(notice::kImageLookupFailed, [&] { view.placeCover(k, s.slotPos[k]); });
+        s.bookOffered[k] = true;
+        ctx_.guarded(notice::kImageLookupFailed, [&] { view.setBookOffered(k, true); });
     }
 }
 
 template <int N>
-void Setup::drawBookTable(Table<int, N>& table, int n, ListBox& record) {
+void Setup::drawBookTable(Table<int, N>& table, int n, BookTable record) {
     Random& random = ctx_.platform.random;
     random.reseedFromClock();
     const std::vector<int> values = drawTable(N, n, [&random](int range) { return random.next(range); });
@@ -142,11 +118,12 @@ void Setup::drawBookTable(Table<int, N>& table, int n, ListBox& record) {
         table[i] = values[std::size_t(i - 1)];
         lines << QString::number(table[i]);
     }
-    record.appendLines(lines);
+    ctx_.view.recordBookTable(record, lines);
 }
 
 void Setup::loadCovers() {
     const GameState& s = ctx_.state;
+    GameView& view = ctx_.view;
     for (int k = 1; k <= kWantedCount; ++k) {
         const int book = s.wantedBook(k);
         // Both images show the same file; it is read once, and a file that
@@ -157,19 +134,13 @@ void Setup::loadCovers() {
             if (!cover) cover = readPicture(file);
             return *cover;
         };
-        ImageControl* image = nullptr;
-        ImageControl* choice = nullptr;
-        ctx_.guarded(notice::kImageLookupFailed, [&] {
-            const QString name = asset::overviewCoverName(k);
-            image = &require(findImage(ctx_, name), name);
-        });
-        ctx_.guarded(notice::kImageOpenFailed, [&] { require(image, file).setPicture(coverPicture()); });
-        ctx_.guarded(notice::kImageLookupFailed, [&] {
-            const QString name = asset::bookButtonName(k);
-            choice = &require(findImage(ctx_, name), name);
-        });
-        ctx_.guarded(notice::kImageOpenFailed, [&] { require(choice, file).setPicture(coverPicture()); });
-        ctx_.guarded(notice::kUnknownFailure, [&] { setTag(&require(choice, asset::bookButtonName(k)), book); });
+        // Each control is named in a notice of its own when missing, and then
+        // again by each step that needed it.
+        ctx_.guarded(notice::kImageLookupFailed, [&] { view.lookUpCover(k); });
+        ctx_.guarded(notice::kImageOpenFailed, [&] { view.setCoverPicture(k, coverPicture()); });
+        ctx_.guarded(notice::kImageLookupFailed, [&] { view.lookUpBookButton(k); });
+        ctx_.guarded(notice::kImageOpenFailed, [&] { view.setBookButtonPicture(k, coverPicture()); });
+        ctx_.guarded(notice::kUnknownFailure, [&] { view.markBookButton(k, book); });
     }
 }
 
@@ -208,12 +179,11 @@ void Setup::buildLibrary() {
 }
 
 void Setup::startPlay() {
-    ctx_.ui.Panel2->show();
     ctx_.timers.bewegung.start();
     ctx_.timers.Timer2.start();
     ctx_.timers.Timer3.start();
     ctx_.platform.pointer.show();
-    ctx_.ui.Label1->hide();
+    ctx_.view.showPlay();
     ctx_.state.loading = 0;
     ctx_.running = true;
     ++ctx_.gameGeneration;

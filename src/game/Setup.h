@@ -1,10 +1,10 @@
 #pragma once
+#include "state/GameView.h"
 #include "state/Table.h"
 
 namespace folianto {
 
 struct GameContext;
-class ListBox;
 
 // Sets up a new game: the book tables, the library floor with shelves,
 // computers and items, the figures' start places, then starts play.
@@ -19,7 +19,7 @@ private:
     void placeFigures();
     void placeCovers();
     template <int N>
-    void drawBookTable(Table<int, N>& table, int n, ListBox& record);
+    void drawBookTable(Table<int, N>& table, int n, BookTable record);
     void loadCovers();
     void buildLibrary();
     void startPlay();

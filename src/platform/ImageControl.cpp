@@ -1,5 +1,7 @@
 #include "platform/ImageControl.h"
 
+#include "platform/Pictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -62,6 +64,10 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click_.release(*event, rect()))
         emit clicked();
+}
+
+void loadPicture(ImageControl& control, const QString& fileName) {
+    control.setPicture(readPicture(fileName));
 }
 
 }  // namespace folianto

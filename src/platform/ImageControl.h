@@ -58,4 +58,9 @@ private:
 // transparent, premultiplied for fast drawing.
 QImage colourKeyed(const QImage& picture);
 
+// Replaces the control's picture by the named file of the working folder (a
+// control sized to its picture takes the picture's size). Throws a LoadFault
+// on failure and then leaves the control's picture as it was.
+void loadPicture(ImageControl& control, const QString& fileName);
+
 }  // namespace folianto

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "platform/Faults.h"
-#include "platform/ImageControl.h"
 #include "platform/WorkingFolder.h"
 
 namespace folianto {
@@ -42,8 +41,5 @@ QImage readPicture(const QString& fileName) {
     return image;
 }
 
-void loadPicture(ImageControl& control, const QString& fileName) {
-    control.setPicture(readPicture(fileName));
-}
 
 }  // namespace folianto

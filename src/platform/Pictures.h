@@ -4,8 +4,6 @@
 
 namespace folianto {
 
-class ImageControl;
-
 // The most memory one picture of the working folder may take once read.
 constexpr int kMaxPictureMegabytes = 32;
 
@@ -13,10 +11,5 @@ constexpr int kMaxPictureMegabytes = 32;
 // file when it is missing or not a picture, and says so on standard error
 // ("Folianto: picture missing: NAME", or "unreadable"), once for each file.
 QImage readPicture(const QString& fileName);
-
-// Replaces the control's picture by the named file (a control sized to its
-// picture takes the picture's size). Throws a LoadFault on failure and then
-// leaves the control's picture as it was.
-void loadPicture(ImageControl& control, const QString& fileName);
 
 }  // namespace folianto

@@ -3,7 +3,6 @@
 #include "state/GameContext.h"
 #include "platform/Canvas.h"
 #include "render/World.h"
-#include "ui_Form1.h"
 
 namespace folianto {
 
@@ -28,8 +27,9 @@ void ScreenRefresh::copyViewport() {
     const GameState& s = ctx_.state;
     // The part of the window above the control bar, which reaches 3 pixels
     // below the window's bottom edge.
-    const int width = ctx_.window.width();
-    const int height = ctx_.window.height() - ctx_.ui.Panel2->height() + 3;
+    const QSize area = ctx_.view.areaSize();
+    const int width = area.width();
+    const int height = area.height() - ctx_.view.controlBarHeight() + 3;
     const QRect view(0, 0, width, height);
     // Made when the window is painted: a window not painted until the next
     // tick needs only that tick's copy.

@@ -2,10 +2,8 @@
 
 #include "state/GameContext.h"
 #include "platform/Canvas.h"
-#include "platform/PaintBox.h"
 #include "platform/SpriteList.h"
 #include "render/Shrink.h"
-#include "ui_Form1.h"
 
 namespace folianto {
 
@@ -197,12 +195,11 @@ void World::cleanChangedIn(const QRect& area) {
 void World::drawMinimap() {
     const GameState& s = ctx_.state;
     if (!s.worldLive) return;
-    PaintBox& minimap = *ctx_.ui.PaintBox1;
     // The canvas has the box's own size, so only the part of the map inside
     // it is worked out and shown. A map pixel stands for some 27 x 27 world
     // pixels; every third row and column of them is plenty.
-    shrinkInto(minimap.canvas(), kMinimapTarget, *s.worldLive, kMinimapSource, kMinimapStep);
-    minimap.canvasChanged();
+    shrinkInto(ctx_.view.mapCanvas(MapCanvas::Minimap), kMinimapTarget, *s.worldLive, kMinimapSource, kMinimapStep);
+    ctx_.view.mapDrawn(MapCanvas::Minimap);
 }
 
 }  // namespace folianto

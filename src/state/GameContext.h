@@ -4,14 +4,10 @@
 
 #include "assets/SpriteLists.h"
 #include "state/GameState.h"
+#include "state/GameView.h"
 #include "state/Timers.h"
 #include "platform/DrawingSurface.h"
 #include "platform/Platform.h"
-
-class QWidget;
-namespace Ui {
-class Form1;
-}
 
 namespace folianto {
 
@@ -25,19 +21,19 @@ class ScreenRefresh;
 class Overview;
 class Leaving;
 
-// What every part of the game may touch: the game state, the game window's
-// controls and surface, its timers, the platform services and the other
-// parts. The game window owns it; each part is built on it. It lies below
-// the game's rules and its drawing, so both can reach it; what lies above
-// them (the menu) it reaches through callbacks.
+// What every part of the game may touch: the game state, the view it tells
+// what to show, the surface the library is drawn on, the timers, the
+// platform services and the other parts. The game owns it; each part is
+// built on it. It lies below the game's rules and its drawing, so both can
+// reach it; what lies above them (the windows) it reaches only through the
+// view.
 struct GameContext {
-    GameContext(Platform& p, Ui::Form1& u, QWidget& w, Timers& t, DrawingSurface& s, const SpriteLists& sp)
-        : platform(p), ui(u), window(w), timers(t), surface(s), sprites(sp) {}
+    GameContext(Platform& p, GameView& v, Timers& t, DrawingSurface& s, const SpriteLists& sp)
+        : platform(p), view(v), timers(t), surface(s), sprites(sp) {}
 
     GameState state;
     Platform& platform;
-    Ui::Form1& ui;
-    QWidget& window;
+    GameView& view;
     Timers& timers;
     DrawingSurface& surface;
     const SpriteLists& sprites;
@@ -47,16 +43,11 @@ struct GameContext {
     // Changes whenever a game starts or is left, so a handler that let
     // messages run can tell whether its game is still the one running.
     int gameGeneration = 0;
-    // True while a found book is being announced: play is held meanwhile.
-    bool announcing = false;
-
-    // The game window's control of that name (any letter case), or nullptr.
-    QWidget* control(const QString& name) const;
     // Shows the error notice with a message.
-    void showError(const QString& message);
+    void showError(const QString& message) { view.showNotice(message); }
     // Sets the game window's caption, where the game leaves traces of what
     // it is doing (developers read them).
-    void setCaption(const QString& text);
+    void setCaption(const QString& text) { view.setCaption(text); }
     // Runs one guarded step; on failure the notice shows `message`.
     bool guarded(const QString& message, const std::function<void()>& step) {
         return platform.boundary.guarded(message, step);
@@ -65,8 +56,6 @@ struct GameContext {
     // tells whether the game of `generation` is still the one playing.
     bool pumpMessagesStillPlaying(int generation);
 
-    // Draws the main menu anew (its pictures and entries), when a game is left.
-    std::function<void()> repaintMenu;
     // Writes a line into the developers' log of the worms' swaps.
     std::function<void(const QString&)> logSwap;
 

@@ -36,6 +36,25 @@ struct GameState {
     Table<QPoint, kWantedCount> slotPos;  // home place of each wanted book's cover in the overview
     std::uint8_t bookOpen = 0;  // 1 while the book overview is opening or open
 
+    // What is shown over the library. The window shows these; the rules read
+    // them here, never from a control.
+    bool overviewShown = false;  // the book overview is on the screen (opening, open or closing)
+    int overviewStep = 0;        // its animation: 0 idle, up from 0 opening, down from 15 closing
+    bool headingsShown = false;  // its page headings, shown once it has opened
+    bool won = false;            // the last book is found: the heading reads "Gewonnen"
+    // The overview shows slot k's cover on its page of found books.
+    Table<bool, kWantedCount> coverOnFoundPage;
+    // The search terminals offer slot k's book to choose.
+    Table<bool, kWantedCount> bookOffered;
+    struct Terminal {
+        bool open = false;         // a search terminal covers the library
+        int chosenBook = 0;        // the book last chosen on it (kept from one opening to the next)
+        bool mapShown = false;     // the map of the chosen book shows instead of the choice
+        bool powerLocked = false;  // a map has been built: "Aus" does nothing any more
+    } terminal;
+    bool libraryMapShown = false;  // the map of all shelves covers the library
+    bool announcing = false;       // a found book is being announced: play is held meanwhile
+
     // Hero, camera and refresh cadence.
     int heroX = 0, heroY = 0;
     int heroOldX = 0, heroOldY = 0;
@@ -86,6 +105,8 @@ struct GameState {
 
     // The book number of wanted slot k; only defined while it is not found.
     int wantedBook(int k) const { return bookNumbers[stockIndex[wanted[k]]]; }
+    // The book number of wanted slot k as setup drew it, found or not.
+    int drawnBook(int k) const { return bookNumbers[stockIndex[wantedCopy[k]]]; }
 };
 
 }  // namespace folianto

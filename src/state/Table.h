@@ -32,7 +32,7 @@ private:
         return std::size_t(index - 1);
     }
 
-    std::array<T, N> values_;
+    std::array<T, N> values_{};  // zero, as everything of a new game state
 };
 
 }  // namespace folianto

@@ -352,7 +352,7 @@ TEST_F(PadTerminalTest, TheHighlightWalksOverTheOfferedBooksAndSouthChoosesOne) 
     tap(P::South);  // chooses book 11
     EXPECT_TRUE(s.shown("suchfilm"));
     EXPECT_FALSE(s.shown("Panel4"));
-    EXPECT_EQ(tagOf(s.ui().such), tagOf(book(11)));
+    EXPECT_EQ(s.state().terminal.chosenBook, tagOf(book(11)));
     EXPECT_EQ(highlighted(), 0);
     EXPECT_FALSE(s.shown("padHighlight"));
     EXPECT_EQ(playTimers(s), kAllHeld);
@@ -390,7 +390,7 @@ TEST_F(PadTerminalTest, TheHighlightLeavesTheMouseAsItWas) {
     // A click on the framed book chooses it, through the frame.
     clickOnScreen("s2");
     EXPECT_TRUE(s.shown("suchfilm"));
-    EXPECT_EQ(tagOf(s.ui().such), tagOf(book(2)));
+    EXPECT_EQ(s.state().terminal.chosenBook, tagOf(book(2)));
     EXPECT_EQ(count("s1Click"), 1);
 }
 

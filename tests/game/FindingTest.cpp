@@ -369,7 +369,7 @@ TEST_P(RedBookDuringAnnouncement, OpensTheOverview) {
     EXPECT_EQ(s.state().bookOpen, 1);
     EXPECT_FALSE(s.timers().Timer1.enabled());
     EXPECT_EQ(playTimers(s), kOnlyViewRuns);
-    EXPECT_FALSE(s.game.context().announcing);
+    EXPECT_FALSE(s.state().announcing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pumps, RedBookDuringAnnouncement, testing::Values(1, 2));

@@ -100,7 +100,7 @@ TEST_F(LeavingTest, LeavingWithTheBookShownClosesItCompletely) {
         s.click("Image14");
         EXPECT_TRUE(s.ui().Panel1->isHidden());
         EXPECT_FALSE(s.timers().Timer1.enabled());
-        EXPECT_EQ(s.timers().Timer1.tag(), 0);
+        EXPECT_EQ(s.state().overviewStep, 0);
         EXPECT_EQ(s.state().bookOpen, 0);
         EXPECT_TRUE(shows(*s.ui().Image13, "deck0.bmp"));
         for (int i = 1; i <= 12; ++i) EXPECT_TRUE(s.control(QString("Image%1").arg(i))->isHidden()) << i;
@@ -112,7 +112,7 @@ TEST_F(LeavingTest, LeavingWithTheBookShownClosesItCompletely) {
         startPlay(s);
         s.click("Image13");
         EXPECT_EQ(s.state().bookOpen, 1);
-        EXPECT_EQ(s.timers().Timer1.tag(), 0);
+        EXPECT_EQ(s.state().overviewStep, 0);
         s.advance(200);
         EXPECT_TRUE(showsPicture(*s.ui().anifilm, holderPicture(s, "imageani1"), {1, 1}));
         s.advance(15 * 200);
@@ -129,10 +129,14 @@ TEST_F(LeavingTest, LeavingWithATerminalOpenResetsItsInside) {
     s.ui().Label6->hide();
     s.ui().Panel4->hide();
     loadPicture(*s.ui().such, asset::coverFile(3));
+    s.state().terminal = {.open = true, .chosenBook = 3, .mapShown = true, .powerLocked = true};
 
     s.click("Image14");
     EXPECT_TRUE(s.ui().suchfilm->isHidden());
     EXPECT_FALSE(s.ui().Label6->isHidden());
+    EXPECT_FALSE(s.state().terminal.open);
+    EXPECT_FALSE(s.state().terminal.mapShown);
+    EXPECT_FALSE(s.state().terminal.powerLocked);
     EXPECT_FALSE(s.ui().Panel4->isHidden());
     EXPECT_TRUE(shows(*s.ui().such, asset::kEmptyPicture));
     for (const char* name : {"comp", "comp2", "comp3", "comp4"}) EXPECT_FALSE(s.shown(name)) << name;

@@ -54,7 +54,7 @@ TEST_F(OverviewTest, OpensInSixteenTicksDrawingTheFifteenFrames) {
     s.click("Image13");
     EXPECT_TRUE(s.shown("Panel1"));
     EXPECT_EQ(s.state().bookOpen, 1);
-    EXPECT_EQ(s.timers().Timer1.tag(), 0);
+    EXPECT_EQ(s.state().overviewStep, 0);
     EXPECT_TRUE(s.timers().Timer1.enabled());
     EXPECT_TRUE(redBookShows("offen2.bmp"));
     EXPECT_FALSE(s.timers().bewegung.enabled());
@@ -64,14 +64,14 @@ TEST_F(OverviewTest, OpensInSixteenTicksDrawingTheFifteenFrames) {
     for (int frame = 1; frame <= 15; ++frame) {
         SCOPED_TRACE(frame);
         s.advance(200);
-        EXPECT_EQ(s.timers().Timer1.tag(), frame);
+        EXPECT_EQ(s.state().overviewStep, frame);
         EXPECT_TRUE(showsFrame(frame));
         EXPECT_FALSE(anyCoverOrHeadingShown());
     }
     s.sound.clear();
     s.advance(200);
     EXPECT_FALSE(s.timers().Timer1.enabled());
-    EXPECT_EQ(s.timers().Timer1.tag(), 0);
+    EXPECT_EQ(s.state().overviewStep, 0);
     EXPECT_TRUE(showsFrame(15));
     EXPECT_TRUE(coversShown());
     EXPECT_TRUE(s.shown("Label2"));
@@ -97,7 +97,7 @@ TEST_F(OverviewTest, ClosesFromStepFifteenAndPutsTheShelvesOnTheWindow) {
     s.click("Image13");
     EXPECT_TRUE(redBookShows("deck0.bmp"));
     EXPECT_EQ(s.state().bookOpen, 0);
-    EXPECT_EQ(s.timers().Timer1.tag(), 15);
+    EXPECT_EQ(s.state().overviewStep, 15);
     for (int frame = 14; frame >= 1; --frame) {
         SCOPED_TRACE(frame);
         s.advance(200);
@@ -118,7 +118,7 @@ TEST_F(OverviewTest, ClosesFromStepFifteenAndPutsTheShelvesOnTheWindow) {
     EXPECT_FALSE(s.shown("Panel1"));
     EXPECT_FALSE(anyCoverOrHeadingShown());
     EXPECT_FALSE(s.timers().Timer1.enabled());
-    EXPECT_EQ(s.timers().Timer1.tag(), 0);
+    EXPECT_EQ(s.state().overviewStep, 0);
     EXPECT_TRUE(redBookShows("deck0.bmp"));
     EXPECT_EQ(surface.copy(100, 120, 130, 100), expected);
     EXPECT_EQ(surface.pixelColor(99, 119), QColor(Qt::magenta));
@@ -147,7 +147,7 @@ TEST_F(OverviewTest, ClickDuringAnAnimationClosesFromStepFifteen) {
         }
         const bool coversWere = coversShown();
         s.click("Image13");
-        EXPECT_EQ(s.timers().Timer1.tag(), 15);
+        EXPECT_EQ(s.state().overviewStep, 15);
         for (int frame = 14; frame >= 1; --frame) {
             s.advance(200);
             ASSERT_TRUE(showsFrame(frame)) << frame;
@@ -209,7 +209,7 @@ TEST_F(OverviewTest, FoundPopupCoverTogglesToo) {
 }
 
 TEST_F(OverviewTest, WonGamePlaysTheWinSoundAndLeavesWhenClosed) {
-    s.ui().Label2->setText("Gewonnen");
+    s.state().won = true;
     s.click("Image13");
     s.sound.clear();
     s.advance(16 * 200);
@@ -235,7 +235,7 @@ TEST_F(OverviewTest, WonGamePlaysTheWinSoundAndLeavesWhenClosed) {
 TEST_F(OverviewTest, ClickDuringAWonGamesOpeningClosesAndLeavesWithoutTheWinSound) {
     s.click("Image13");
     s.advance(5 * 200);
-    s.ui().Label2->setText("Gewonnen");
+    s.state().won = true;
     s.sound.clear();
     s.click("Image13");  // the player closes the book before it has opened
     s.advance(15 * 200);
@@ -289,7 +289,7 @@ TEST_F(OverviewWithoutBookPictures, FailedRedBookPicturesAreReportedAndTheBookSt
     s.ui().Panel7->hide();
     s.click("Image13");
     EXPECT_EQ(s.errorNotice(), "Fehler beim Image öffnen");
-    EXPECT_EQ(s.timers().Timer1.tag(), 15);
+    EXPECT_EQ(s.state().overviewStep, 15);
     s.ui().Panel7->hide();
     s.advance(15 * 200);
     // The closing end's own load of the closed book fails as well, and the

@@ -209,7 +209,7 @@ TEST_F(SearchComputerTest, ChoosingABookShowsItsShelvesOutlinedInRed) {
     EXPECT_EQ(pumps, 1);
     EXPECT_TRUE(choiceHiddenAtPump);
     EXPECT_TRUE(shows(*s.ui().such, asset::coverFile(book)));
-    EXPECT_EQ(tagOf(s.ui().such), book);
+    EXPECT_EQ(s.state().terminal.chosenBook, book);
     EXPECT_EQ(s.soundNames(), QStringList{"comps.wav"});
     EXPECT_EQ(s.sound.log()[0].mode, PlayMode::Async);
     EXPECT_FALSE(s.shown("Label6"));
@@ -244,7 +244,7 @@ TEST_F(SearchComputerTest, ChoosingABookShowsItsShelvesOutlinedInRed) {
 }
 
 TEST_F(SearchComputerTest, ClickOnTheBookPictureBeforeAChoiceDoesNothing) {
-    setTag(s.ui().such, s.state().wantedBook(1));  // an earlier choice
+    s.state().terminal.chosenBook = s.state().wantedBook(1);  // an earlier choice
     open();
     s.sound.clear();
     s.click("such");
@@ -301,7 +301,7 @@ TEST_F(SearchComputerTest, DoubleClickOnABookLeavesItsMapOnShow) {
     // Qt hands the second press to the map as a double-click event.
     EXPECT_EQ(log.seen, (QStringList{"s3 press", "s3 release", "suchfilm double-click", "suchfilm release"}));
     expectMapShown();
-    EXPECT_EQ(tagOf(s.ui().such), s.state().wantedBook(3));
+    EXPECT_EQ(s.state().terminal.chosenBook, s.state().wantedBook(3));
     EXPECT_EQ(s.soundNames(), QStringList{"comps.wav"});
     // A later click of its own closes the terminal.
     s.advance(doubleClickInterval());

@@ -1,15 +1,15 @@
 #include "Autoplayer.h"
 
-#include <QEvent>
-#include <QWidget>
 #include <algorithm>
 #include <exception>
 
 #include "Invariants.h"
 #include "game/Contact.h"
 #include "platform/KeyCodes.h"
-#include "support/HeadlessSession.h"
-#include "assets/AssetNames.h"
+#include "platform/Platform.h"
+#include "platform/RecordingSound.h"
+#include "platform/VirtualClock.h"
+#include "state/GameContext.h"
 
 namespace folianto::autoplay {
 
@@ -21,36 +21,17 @@ constexpr int kStepsBeforeGivingUp = 400;
 int foundCount(const GameState& s) {
     return int(std::count(s.wanted.begin(), s.wanted.end(), kFound));
 }
-
-Qt::Key qtKey(int classicKey) {
-    switch (classicKey) {
-    case key::Left: return Qt::Key_Left;
-    case key::Up: return Qt::Key_Up;
-    case key::Right: return Qt::Key_Right;
-    case key::Down: return Qt::Key_Down;
-    case key::Ctrl: return Qt::Key_Control;
-    default: return Qt::Key_Space;
-    }
-}
 }  // namespace
 
-Autoplayer::Autoplayer(test::HeadlessSession& session, quint64 seed) : s_(session), rng_(seed) {
-    unguardedSeen_ = s_.platform.boundary.unguardedFailures();
-    s_.ui().Panel7->installEventFilter(this);
-    s_.platform.boundary.setWatcher([this](const char* name) { check(name); });
+Autoplayer::Autoplayer(Hands& hands, quint64 seed) : h_(hands), rng_(seed) {
+    unguardedSeen_ = h_.platform().boundary.unguardedFailures();
+    h_.noticeShown = [this](const QString& message) { notices_ << message; };
+    h_.platform().boundary.setWatcher([this](const char* name) { check(name); });
 }
 
 Autoplayer::~Autoplayer() {
-    s_.platform.boundary.setWatcher({});
-    s_.ui().Panel7->removeEventFilter(this);
-}
-
-bool Autoplayer::eventFilter(QObject* watched, QEvent* event) {
-    // Every time the error notice comes up, also when the same handler
-    // hides it again (leaving a game does).
-    if (watched == s_.ui().Panel7 && event->type() == QEvent::ShowToParent)
-        notices_ << s_.ui().Panel7->caption();
-    return QObject::eventFilter(watched, event);
+    h_.platform().boundary.setWatcher({});
+    h_.noticeShown = {};
 }
 
 void Autoplayer::check(const char* name) {
@@ -65,19 +46,19 @@ void Autoplayer::check(const char* name) {
 }
 
 void Autoplayer::did(const QString& action) {
-    actions_ << QStringLiteral("%1 ms: %2").arg(s_.clock.nowMs()).arg(action);
+    actions_ << QStringLiteral("%1 ms: %2").arg(h_.clock().nowMs()).arg(action);
     if (actions_.size() > kKeptActions) actions_.removeFirst();
 }
 
 void Autoplayer::fail(const QString& what) {
-    if (!failure_) failure_ = QStringLiteral("%1 ms: %2").arg(s_.clock.nowMs()).arg(what);
+    if (!failure_) failure_ = QStringLiteral("%1 ms: %2").arg(h_.clock().nowMs()).arg(what);
 }
 
 void Autoplayer::afterHandler(const char* name) {
     ++stats_.handlers;
     const QString handler = QString::fromLatin1(name);
     if (handler == QStringLiteral("FormKeyDown")) ++keyHandlers_;
-    const int unguarded = s_.platform.boundary.unguardedFailures();
+    const int unguarded = h_.platform().boundary.unguardedFailures();
     if (unguarded != unguardedSeen_) {
         unguardedSeen_ = unguarded;
         fail(QStringLiteral("%1 ended on a failure: \"%2\"").arg(handler, notices_.value(notices_.size() - 1)));
@@ -86,11 +67,11 @@ void Autoplayer::afterHandler(const char* name) {
         fail(QStringLiteral("after %1 the error notice said \"%2\"").arg(handler, notices_.join(QStringLiteral("\", \""))));
         notices_.clear();
     }
-    const GameContext& ctx = s_.game.context();
+    const GameContext& ctx = h_.game();
     if (ctx.gameGeneration != generation_) {  // a game began or was left
         generation_ = ctx.gameGeneration;
         foundBefore_ = 0;
-        if (!ctx.running && ctx.ui.Label2->text() == QStringLiteral("Gewonnen")) ++stats_.won;
+        if (!ctx.running && ctx.state.won) ++stats_.won;
         if (ctx.running) ++stats_.games;
     }
     if (auto broken = stepRules_.afterHandler(name, ctx)) fail(QStringLiteral("after %1: %2").arg(handler, *broken));
@@ -101,91 +82,89 @@ void Autoplayer::afterHandler(const char* name) {
     if (found < foundBefore_) stats_.stolen += foundBefore_ - found;
     foundBefore_ = found;
     if (auto broken = brokenRule(ctx)) fail(QStringLiteral("after %1: %2").arg(handler, *broken));
+    if (auto wrong = h_.screenDisagrees()) fail(QStringLiteral("after %1: %2").arg(handler, *wrong));
 }
 
 void Autoplayer::play(qint64 untilMs) {
-    while (s_.clock.nowMs() < untilMs && !failure_) {
-        const GameContext& ctx = s_.game.context();
-        if (!ctx.running && s_.shown("Label7") && !ctx.state.loading)
+    while (h_.clock().nowMs() < untilMs && !failure_) {
+        const GameContext& ctx = h_.game();
+        if (h_.menuShown())
             inMenu();
         else if (ctx.running)
             inGame();
         else
-            s_.advance(100);  // the title, a setup under way, or the door at work
+            h_.clock().advance(100);  // the title, a setup under way, or the door at work
         // The sounds' record would grow for the whole run.
-        s_.sound.clear();
+        h_.sound().clear();
     }
 }
 
-void Autoplayer::click(const char* control) {
+void Autoplayer::click(Click what, int which) {
     // Only what is on the screen can be clicked.
-    if (!s_.shown(QString::fromLatin1(control))) return;
-    did(QStringLiteral("click %1").arg(QString::fromLatin1(control)));
-    s_.click(QString::fromLatin1(control));
+    if (!h_.canClick(what, which)) return;
+    static const char* const names[] = {"Spielen",  "Hilfe",  "zurück (top)", "zurück (foot)", "difficulty",
+                                        "red book", "door",   "minimap",      "Aus",           "terminal's map",
+                                        "book button"};
+    did(QStringLiteral("click %1 %2").arg(QString::fromUtf8(names[int(what)])).arg(which));
+    h_.click(what, which);
 }
 
 void Autoplayer::inMenu() {
-    PointerCounter& pointer = s_.platform.pointer;
+    PointerCounter& pointer = h_.platform().pointer;
     if (pointerWatched_ && pointer.count() != pointerAtStart_)
         fail(QStringLiteral("the pointer counter is %1 after a game begun at %2").arg(pointer.count()).arg(pointerAtStart_));
     if (chance(1000)) {
-        click("Label30");  // "Hilfe" and back
-        s_.advance(300);
-        click(chance(5000) ? "Label31" : "Label32");
+        click(Click::Help);  // "Hilfe" and back
+        h_.clock().advance(300);
+        click(chance(5000) ? Click::HelpBackTop : Click::HelpBackFoot);
     }
-    if (chance(3000)) {
-        const char* levels[] = {"RadioButton1", "RadioButton2", "RadioButton3"};
-        click(levels[pick(3)]);
-    }
+    if (chance(3000)) click(Click::Level, 1 + pick(3));
     pointerAtStart_ = pointer.count();
     pointerWatched_ = true;
     goal_ = Goal::None;
-    click("Label7");
-    s_.advance(600);
+    click(Click::Start);
+    h_.clock().advance(600);
 }
 
 void Autoplayer::inGame() {
-    const GameContext& ctx = s_.game.context();
-    const Ui::Form1& ui = ctx.ui;
-    if (ui.comp->isVisibleTo(&s_.game)) return useTerminal();
-    if (ui.Panel1->isVisibleTo(&s_.game)) {
-        const bool won = ui.Label2->text() == QStringLiteral("Gewonnen");
-        s_.advance(200 * (1 + pick(20)));
-        if (won || chance(6000)) click("Image13");
+    const GameState& s = h_.game().state;
+    if (s.terminal.open) return useTerminal();
+    if (s.overviewShown) {
+        h_.clock().advance(200 * (1 + pick(20)));
+        if (s.won || chance(6000)) click(Click::RedBook);
         return;
     }
-    if (ui.Panel5->isVisibleTo(&s_.game)) {
-        s_.advance(100 * (1 + pick(20)));
-        click("PaintBox1");
+    if (s.libraryMapShown) {
+        h_.clock().advance(100 * (1 + pick(20)));
+        click(Click::Minimap);
         return;
     }
     if (chance(3)) {  // now and then a child just leaves
         ++stats_.leftByDoor;
-        return click("Image14");
+        return click(Click::Door);
     }
-    if (chance(20)) return click("Image13");
-    if (chance(20)) return click("PaintBox1");
+    if (chance(20)) return click(Click::RedBook);
+    if (chance(20)) return click(Click::Minimap);
     walk();
 }
 
 void Autoplayer::useTerminal() {
-    const Ui::Form1& ui = s_.game.context().ui;
-    s_.advance(100 * (1 + pick(10)));
-    if (!ui.Label6->isHidden() && chance(3000)) return click("Shape3");
-    QStringList offered;
-    for (int k = 1; k <= 12; ++k)
-        if (s_.shown(asset::bookButtonName(k))) offered << asset::bookButtonName(k);
-    if (!offered.isEmpty() && ui.suchfilm->isHidden()) {
-        const QByteArray choice = offered[pick(int(offered.size()))].toLatin1();
-        click(choice.constData());
-        s_.advance(100 * (1 + pick(20)));
+    const GameState::Terminal& terminal = h_.game().state.terminal;
+    h_.clock().advance(100 * (1 + pick(10)));
+    if (!terminal.powerLocked && chance(3000)) return click(Click::PowerButton);
+    std::vector<int> offered;
+    for (int k = 1; k <= kWantedCount; ++k)
+        if (h_.canClick(Click::BookButton, k)) offered.push_back(k);
+    if (!offered.empty() && !terminal.mapShown) {
+        click(Click::BookButton, offered[std::size_t(pick(int(offered.size())))]);
+        h_.clock().advance(100 * (1 + pick(20)));
     }
-    if (!ui.suchfilm->isHidden()) click("suchfilm");
-    else click("Shape3");
+    if (terminal.mapShown) click(Click::SearchMap);
+    else click(Click::PowerButton);
 }
 
 void Autoplayer::chooseGoal() {
-    const GameState& s = s_.state();
+    const GameState& s = h_.game().state;
     stepsToGoal_ = 0;
     const int roll = pick(100);
     if (roll < 60) {
@@ -221,7 +200,7 @@ void Autoplayer::chooseGoal() {
 }
 
 bool Autoplayer::atGoal() const {
-    const GameState& s = s_.game.context().state;
+    const GameState& s = h_.game().state;
     switch (goal_) {
     case Goal::Shelf:
         return touchesShelfOrComputer(s.heroX, s.heroY, s.shelfX[goalIndex_], s.shelfY[goalIndex_]);
@@ -237,7 +216,7 @@ bool Autoplayer::atGoal() const {
 }
 
 void Autoplayer::walk() {
-    const GameState& s = s_.state();
+    const GameState& s = h_.game().state;
     if (goal_ == Goal::None || ++stepsToGoal_ > kStepsBeforeGivingUp) chooseGoal();
     if (atGoal()) {
         key(key::Space);  // stand still
@@ -260,7 +239,7 @@ void Autoplayer::walk() {
         if (pace != Qt::NoModifier) key(key::Space);  // a fresh start along one axis
         key(arrow, pace);
     }
-    s_.advance(kHeroTick);
+    h_.clock().advance(kHeroTick);
 }
 
 void Autoplayer::key(int classicKey, Qt::KeyboardModifiers modifiers) {
@@ -268,26 +247,27 @@ void Autoplayer::key(int classicKey, Qt::KeyboardModifiers modifiers) {
     if (chance(5000)) {
         // Half of the keys take the window's own way, one key-down and its
         // key-up, and must reach the game's key handler exactly once.
-        ++stats_.keysThroughWindow;
         const long long before = keyHandlers_;
-        s_.key(qtKey(classicKey), modifiers);
-        if (keyHandlers_ != before + 1)
-            fail(QStringLiteral("key %1 (modifiers %2) sent to the window ran the key handler %3 times")
-                     .arg(classicKey).arg(QString::number(int(modifiers), 16)).arg(keyHandlers_ - before));
-        return;
+        if (h_.keyThroughWindow(classicKey, modifiers)) {
+            ++stats_.keysThroughWindow;
+            if (keyHandlers_ != before + 1)
+                fail(QStringLiteral("key %1 (modifiers %2) sent to the window ran the key handler %3 times")
+                         .arg(classicKey).arg(QString::number(int(modifiers), 16)).arg(keyHandlers_ - before));
+            return;
+        }
     }
     // The other half straight to the game's key handler, as the window hands
     // each key on: through the handler boundary, without painting the window.
-    s_.platform.boundary.run("FormKeyDown", [&] { s_.game.FormKeyDown(classicKey, modifiers); });
+    h_.keyToGame(classicKey, modifiers);
 }
 
 void Autoplayer::lookAround() {
-    const GameState& s = s_.state();
+    const GameState& s = h_.game().state;
     const CtrlExpectation expected = expectFinds(s);
-    const int generation = s_.game.context().gameGeneration;
+    const int generation = h_.game().gameGeneration;
     did(QStringLiteral("Ctrl at %1,%2").arg(s.heroX).arg(s.heroY));
     key(key::Ctrl, Qt::ControlModifier);
-    const GameContext& ctx = s_.game.context();
+    const GameContext& ctx = h_.game();
     if (!ctx.running || ctx.gameGeneration != generation) return;
     if (auto broken = ctrlBroken(expected, ctx.state)) fail(*broken);
 }

@@ -1,16 +1,12 @@
 #pragma once
-#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <random>
 
+#include "Hands.h"
 #include "Invariants.h"
-
-namespace folianto::test {
-class HeadlessSession;
-}
 
 namespace folianto::autoplay {
 
@@ -23,17 +19,20 @@ struct Stats {
     long long keys = 0, keysThroughWindow = 0;
 };
 
-// Plays whole games on a session's virtual clock as a restless child would:
+// Plays whole games on a virtual clock as a restless child would, through
+// its hands (the real windows, or the rules alone with a view that draws
+// nothing):
 // walks to shelves, computers and items and presses Ctrl, uses terminals,
 // opens the book and the map, leaves by the door, changes the difficulty in
 // the menu. After every handler the game's rules are checked; the first
 // broken one ends the run. So does any error notice (with all its files the
 // game has none to show), a handler that ended on a failure nobody guarded,
-// and a check that itself failed.
-class Autoplayer : public QObject {
+// and a check that itself failed, and, on the real windows, a screen that
+// shows other than the game's state.
+class Autoplayer {
 public:
-    Autoplayer(test::HeadlessSession& session, quint64 seed);
-    ~Autoplayer() override;
+    Autoplayer(Hands& hands, quint64 seed);
+    ~Autoplayer();
 
     // Plays until the virtual clock reaches `untilMs` or a rule breaks.
     void play(qint64 untilMs);
@@ -42,9 +41,6 @@ public:
     const std::optional<QString>& failure() const { return failure_; }
     // The last things the player did, oldest first.
     QStringList lastActions() const { return actions_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Goal { None, Shelf, Computer, Chip, Screwdriver, Spot };
@@ -58,14 +54,14 @@ private:
     void key(int classicKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void lookAround();  // Ctrl
     void useTerminal();
-    void click(const char* control);
+    void click(Click what, int which = 0);
     bool atGoal() const;
     void did(const QString& action);
     void fail(const QString& what);
     int pick(int n) { return int(rng_() % quint64(n)); }
     bool chance(int perTenThousand) { return pick(10000) < perTenThousand; }
 
-    test::HeadlessSession& s_;
+    Hands& h_;
     std::mt19937_64 rng_;
     Stats stats_;
     std::optional<QString> failure_;

@@ -1,11 +1,9 @@
 #include "Invariants.h"
 
-#include <QWidget>
 #include <algorithm>
 #include <set>
 
 #include "state/GameContext.h"
-#include "ui_Form1.h"
 
 namespace folianto::autoplay {
 
@@ -18,22 +16,9 @@ constexpr int kMaxHeroX = 1950, kMaxHeroY = 1850;  // the hero's corner stays in
 constexpr int kHeroBox = 68;
 constexpr int kShelves = 51;
 constexpr int kFoundMark = 999, kEmptyMark = 888;
-constexpr int kFoundPageEdge = 270;
 constexpr int kRefreshCycle = 50;
-const QString kWon = QStringLiteral("Gewonnen");
 
 bool inside(int v, int low, int high) { return v >= low && v <= high; }
-
-QWidget* cover(const Ui::Form1& ui, int k) {
-    QWidget* covers[] = {ui.Image1, ui.Image2, ui.Image3, ui.Image4, ui.Image5, ui.Image6,
-                         ui.Image7, ui.Image8, ui.Image9, ui.Image10, ui.Image11, ui.Image12};
-    return covers[k - 1];
-}
-
-QWidget* bookButton(const Ui::Form1& ui, int k) {
-    QWidget* buttons[] = {ui.s1, ui.s2, ui.s3, ui.s4, ui.s5, ui.s6, ui.s7, ui.s8, ui.s9, ui.s10, ui.s11, ui.s12};
-    return buttons[k - 1];
-}
 
 int foundCount(const GameState& s) {
     int n = 0;
@@ -73,24 +58,22 @@ std::optional<QString> wantedListBroken(const GameState& s) {
     return std::nullopt;
 }
 
-std::optional<QString> wonMarkWrong(const GameContext& ctx) {
-    const bool wonShown = ctx.ui.Label2->text() == kWon;
-    const int found = foundCount(ctx.state);
-    if (wonShown != (found == 12))
-        return QStringLiteral("the overview reads \"%1\" with %2 of 12 books found").arg(ctx.ui.Label2->text()).arg(found);
+std::optional<QString> wonMarkWrong(const GameState& s) {
+    const int found = foundCount(s);
+    if (s.won != (found == 12)) return QStringLiteral("won %1 with %2 of 12 books found").arg(s.won).arg(found);
     return std::nullopt;
 }
 
-std::optional<QString> controlsDisagree(const GameContext& ctx) {
-    const GameState& s = ctx.state;
-    const bool won = ctx.ui.Label2->text() == kWon;
+// The overview's covers and the terminals' book buttons follow the finds:
+// a found book's cover on the page of found books, and no longer offered
+// (except the last, whose find wins the game).
+std::optional<QString> coversDisagree(const GameState& s) {
     for (int k = 1; k <= 12; ++k) {
         const bool found = s.wanted[k] == kFoundMark;
-        if ((cover(ctx.ui, k)->x() > kFoundPageEdge) != found)
-            return QStringLiteral("cover %1 at x %2, found %3").arg(k).arg(cover(ctx.ui, k)->x()).arg(found);
-        const bool offered = !bookButton(ctx.ui, k)->isHidden();
-        if (offered == found && !(won && found))
-            return QStringLiteral("book button %1 shown %2, found %3").arg(k).arg(offered).arg(found);
+        if (s.coverOnFoundPage[k] != found)
+            return QStringLiteral("cover %1 on the page of found books %2, found %3").arg(k).arg(s.coverOnFoundPage[k]).arg(found);
+        if (s.bookOffered[k] == found && !(s.won && found))
+            return QStringLiteral("book %1 offered %2, found %3").arg(k).arg(s.bookOffered[k]).arg(found);
     }
     return std::nullopt;
 }
@@ -118,17 +101,16 @@ std::optional<QString> figureOutside(const GameState& s) {
 }
 
 std::optional<QString> playTimersWrong(const GameContext& ctx) {
-    if (ctx.announcing) return std::nullopt;
-    const QWidget& w = ctx.window;
-    const bool book = ctx.ui.Panel1->isVisibleTo(&w);
-    const bool held = ctx.ui.comp->isVisibleTo(&w) || ctx.ui.Panel5->isVisibleTo(&w);
+    const GameState& s = ctx.state;
+    if (s.announcing) return std::nullopt;
+    const bool book = s.overviewShown;
+    const bool held = s.terminal.open || s.libraryMapShown;
     const bool figures = !(book || held);
     const bool hero = ctx.timers.bewegung.enabled(), view = ctx.timers.Timer2.enabled(),
                adversaries = ctx.timers.Timer3.enabled();
     if (hero != figures || adversaries != figures || view != !held)
         return QStringLiteral("play timers %1 %2 %3 with the overview %4 (step %6, opening %7), terminal or map %5")
-            .arg(hero).arg(view).arg(adversaries).arg(book).arg(held).arg(ctx.timers.Timer1.tag())
-            .arg(ctx.state.bookOpen);
+            .arg(hero).arg(view).arg(adversaries).arg(book).arg(held).arg(s.overviewStep).arg(s.bookOpen);
     return std::nullopt;
 }
 
@@ -137,8 +119,8 @@ std::optional<QString> playTimersWrong(const GameContext& ctx) {
 std::optional<QString> brokenRule(const GameContext& ctx) {
     if (!ctx.running) return std::nullopt;
     if (auto broken = wantedListBroken(ctx.state)) return broken;
-    if (auto broken = wonMarkWrong(ctx)) return broken;
-    if (auto broken = controlsDisagree(ctx)) return broken;
+    if (auto broken = wonMarkWrong(ctx.state)) return broken;
+    if (auto broken = coversDisagree(ctx.state)) return broken;
     if (auto broken = heroWrong(ctx.state)) return broken;
     if (auto broken = figureOutside(ctx.state)) return broken;
     return playTimersWrong(ctx);

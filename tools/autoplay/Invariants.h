@@ -10,9 +10,9 @@ struct GameState;
 
 namespace folianto::autoplay {
 
-// What must hold of a running game after every handler: the wanted list,
-// the covers and book buttons agreeing with it, "Gewonnen" exactly when all
-// twelve are found, the hero's velocity one of his paces, every figure
+// What must hold of a running game after every handler, read from its state
+// alone: the wanted list, the covers and book buttons agreeing with it, won
+// exactly when all twelve are found, the hero's velocity one of his paces, every figure
 // inside the library, and play held exactly while something is shown over
 // it. Returns what is broken, if anything.
 std::optional<QString> brokenRule(const GameContext& ctx);

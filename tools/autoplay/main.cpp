@@ -1,8 +1,13 @@
-// folianto_autoplay [--hours H] [--seed S] [--no-floors]: plays whole games
-// headless on a virtual clock for H hours of game time (3 by default),
-// checking the game's rules after every handler, and prints what it did, how
-// fast, and how much memory it took. A broken rule ends the run with exit
-// code 1; the seed it prints replays the run exactly.
+// folianto_autoplay [--hours H] [--seed S] [--no-floors] [--null-view]: plays
+// whole games headless on a virtual clock for H hours of game time (3 by
+// default), checking the game's rules after every handler, and prints what it
+// did, how fast, and how much memory it took. A broken rule ends the run with
+// exit code 1; the seed it prints replays the run exactly.
+//
+// By default it plays on the real windows (on Qt's offscreen platform): keys
+// and clicks take the window's own way, and after every handler the screen
+// must show what the game's state says. With --null-view it plays the game's
+// rules alone, with a view that draws nothing, many times faster.
 //
 // A run that keeps every rule must also have played: at the end it needs,
 // for each virtual hour, a least number of games begun, games won, books
@@ -17,11 +22,16 @@
 #include <QFile>
 #include <QStyleFactory>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <cstdio>
 
 #include "Autoplayer.h"
-#include "app/ScreenSupport.h"
+#include "NullHands.h"
+#include "WindowHands.h"
 #include "app/Startup.h"
+#include "platform/WorkingFolder.h"
+#include "support/HeadlessSession.h"
 
 using namespace folianto;
 
@@ -65,24 +75,36 @@ int main(int argc, char** argv) {
     double hours = 3;
     quint64 seed = quint64(std::chrono::system_clock::now().time_since_epoch().count());
     bool floors = true;
+    bool nullView = false;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--no-floors")) floors = false;
+        if (args[i] == QStringLiteral("--null-view")) nullView = true;
         if (i + 1 == args.size()) continue;
         if (args[i] == QStringLiteral("--hours")) hours = args[i + 1].toDouble();
         if (args[i] == QStringLiteral("--seed")) seed = args[i + 1].toULongLong();
     }
-    std::printf("autoplay: seed %llu (replay with --seed %llu)\n", seed, seed);
+    std::printf("autoplay: seed %llu (replay with --seed %llu%s), on %s\n", seed, seed,
+                nullView ? " --null-view" : "", nullView ? "a view that draws nothing" : "the real windows");
     std::fflush(stdout);
 
-    test::HeadlessSession session;
-    autoplay::Autoplayer player(session, seed);
+    std::optional<test::HeadlessSession> session;
+    std::unique_ptr<autoplay::Hands> hands;
+    if (nullView) {
+        setWorkingFolder(test::generatedRunFolder());
+        hands = std::make_unique<autoplay::NullHands>();
+    } else {
+        session.emplace();
+        hands = std::make_unique<autoplay::WindowHands>(*session);
+    }
+    VirtualClock& clock = hands->clock();
+    autoplay::Autoplayer player(*hands, seed);
     QElapsedTimer real;
     real.start();
 
     // The first game, then the measure of memory to compare the end with.
-    test::reachMenu(session);
-    player.play(session.clock.nowMs() + 10 * 60 * 1000);
+    hands->reachMenu();
+    player.play(clock.nowMs() + 10 * 60 * 1000);
     const double peakStart = memoryMb("VmHWM:"), residentStart = memoryMb("VmRSS:");
     // The rest in ten parts, with the memory after each, to see it stay flat.
     QStringList resident;
@@ -95,7 +117,7 @@ int main(int argc, char** argv) {
     }
 
     const double seconds = real.elapsed() / 1000.0;
-    const double virtualHours = session.clock.nowMs() / 3600000.0;
+    const double virtualHours = clock.nowMs() / 3600000.0;
     const autoplay::Stats& st = player.stats();
     std::printf("autoplay: %.1f virtual hours in %.1f s: %.0fx real time\n", virtualHours, seconds,
                 virtualHours * 3600 / std::max(seconds, 0.001));
@@ -109,7 +131,7 @@ int main(int argc, char** argv) {
     if (player.failure()) {
         std::printf("autoplay: RULE BROKEN at %s\nautoplay: the last actions:\n", qPrintable(*player.failure()));
         for (const QString& action : player.lastActions()) std::printf("  %s\n", qPrintable(action));
-        std::printf("autoplay: replay with --seed %llu --hours %g\n", seed, hours);
+        std::printf("autoplay: replay with --seed %llu --hours %g%s\n", seed, hours, nullView ? " --null-view" : "");
         return 1;
     }
     if (!floors) return 0;
@@ -134,7 +156,7 @@ int main(int argc, char** argv) {
                           .arg(growth, 0, 'f', 1).arg(kMemoryGrowthMb);
     for (const QString& shortfall : shortfalls) std::printf("autoplay: FLOOR NOT MET: %s\n", qPrintable(shortfall));
     if (!shortfalls.isEmpty()) {
-        std::printf("autoplay: replay with --seed %llu --hours %g\n", seed, hours);
+        std::printf("autoplay: replay with --seed %llu --hours %g%s\n", seed, hours, nullView ? " --null-view" : "");
         return 1;
     }
     return 0;

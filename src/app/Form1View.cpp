@@ -1,0 +1,215 @@
+#include "app/Form1View.h"
+
+#include <QFont>
+
+#include "assets/AssetNames.h"
+#include "game/Overview.h"
+#include "platform/ControlLooks.h"
+#include "platform/ControlLookup.h"
+#include "platform/Faults.h"
+#include "platform/ImageControl.h"
+#include "platform/ListBox.h"
+#include "platform/PaintBox.h"
+#include "platform/WindowCaption.h"
+#include "ui_Form1.h"
+
+namespace folianto {
+
+namespace {
+// The heading's letters: "Suchen:" in size 8 (11-pixel characters),
+// "Gewonnen" in size 18.
+constexpr int kSearchHeadingPixels = 11;
+constexpr int kWonHeadingPixels = 24;
+}  // namespace
+
+Form1View::Form1View(Ui::Form1& ui, QWidget& area) : ui_(ui), area_(area) {}
+
+QWidget& Form1View::control(const QString& name) const {
+    return require(findControl(area_, name), name);
+}
+
+ImageControl& Form1View::image(const QString& name) const {
+    return require(qobject_cast<ImageControl*>(findControl(area_, name)), name);
+}
+
+PaintBox& Form1View::paintBox(MapCanvas map) const {
+    switch (map) {
+    case MapCanvas::Minimap: return *ui_.PaintBox1;
+    case MapCanvas::LibraryMap: return *ui_.PaintBox2;
+    case MapCanvas::SearchMap: break;
+    }
+    return *ui_.suchfilm;
+}
+
+// --- the game area ---
+
+QSize Form1View::areaSize() const { return area_.size(); }
+int Form1View::controlBarHeight() const { return ui_.Panel2->height(); }
+void Form1View::repaintNow() { area_.repaint(); }
+void Form1View::setCaption(const QString& text) { setWindowCaption(area_, text); }
+
+void Form1View::showNotice(const QString& message) {
+    ui_.Panel7->setCaption(message);
+    ui_.Panel7->show();
+}
+
+// --- a game begins and ends ---
+
+void Form1View::placeOverlays() {
+    ui_.comp4->move(23, 36);
+    ui_.comp3->move(319, 353);
+    ui_.comp2->move(221, 397);
+    ui_.comp->move(47, 425);
+    ui_.Panel6->move(8, 8);
+    ui_.Panel7->move(264, 16);
+    ui_.Panel5->move(8, 8);
+    ui_.Panel1->move(32, 24);
+}
+
+void Form1View::recordBookTable(BookTable table, const QStringList& lines) {
+    ListBox* record = table == BookTable::Stock ? ui_.ListBox1 : table == BookTable::Shelved ? ui_.ListBox2 : ui_.ListBox3;
+    record->appendLines(lines);
+}
+
+void Form1View::showPlay() {
+    ui_.Panel2->show();
+    ui_.Label1->hide();
+}
+
+void Form1View::hidePlay() {
+    for (QWidget* panel : {static_cast<QWidget*>(ui_.Panel2), static_cast<QWidget*>(ui_.Panel4),
+                           static_cast<QWidget*>(ui_.Panel5), static_cast<QWidget*>(ui_.Panel6),
+                           static_cast<QWidget*>(ui_.Panel7), static_cast<QWidget*>(ui_.comp),
+                           static_cast<QWidget*>(ui_.comp2), static_cast<QWidget*>(ui_.comp3),
+                           static_cast<QWidget*>(ui_.comp4)})
+        panel->hide();
+}
+
+void Form1View::showMenu() { ui_.Panel8->show(); }
+
+void Form1View::offerNewGame() {
+    if (repaintMenu) repaintMenu();
+    ui_.Label7->setText(QStringLiteral("Neues Spiel"));
+    ui_.Label7->adjustSize();  // the entry sizes to its caption
+}
+
+// --- the control bar ---
+
+void Form1View::setIndicator(Indicator indicator, const QImage& picture) {
+    (indicator == Indicator::Chip ? ui_.Image15 : ui_.Image17)->setPicture(picture);
+}
+
+void Form1View::setRedBook(const QImage& picture) { ui_.Image13->setPicture(picture); }
+
+// --- the wanted books' covers and buttons ---
+
+void Form1View::setCoverPicture(int slot, const QImage& picture) {
+    image(asset::overviewCoverName(slot)).setPicture(picture);
+}
+
+void Form1View::setBookButtonPicture(int slot, const QImage& picture) {
+    image(asset::bookButtonName(slot)).setPicture(picture);
+}
+
+void Form1View::markBookButton(int slot, int book) { setTag(&image(asset::bookButtonName(slot)), book); }
+void Form1View::lookUpCover(int slot) { control(asset::overviewCoverName(slot)); }
+void Form1View::lookUpBookButton(int slot) { image(asset::bookButtonName(slot)); }
+void Form1View::placeCover(int slot, QPoint at) { control(asset::overviewCoverName(slot)).move(at); }
+
+void Form1View::setCoverShown(int slot, bool shown) {
+    QWidget& cover = control(asset::overviewCoverName(slot));
+    // Hidden first, so that a cover shown comes up anew over the page.
+    cover.hide();
+    if (shown) cover.show();
+}
+
+void Form1View::setBookOffered(int slot, bool offered) {
+    control(asset::bookButtonName(slot)).setVisible(offered);
+}
+
+// --- the book overview ---
+
+void Form1View::setOverviewShown(bool shown) { ui_.Panel1->setVisible(shown); }
+
+void Form1View::showOverviewFrame(int frame) {
+    const QString name = asset::frameHolderName(frame);
+    auto& holder = require(findControlAs<ImageControl>(area_, name), name);
+    ui_.anifilm->drawPicture(holder.picture(), QPoint(1, 1));
+}
+
+void Form1View::setHeading(Heading heading) {
+    QLabel& label = *ui_.Label2;
+    const bool won = heading == Heading::Won;
+    label.setText(won ? Overview::kWonCaption : QStringLiteral("Suchen:"));
+    QFont font = label.font();
+    font.setPixelSize(won ? kWonHeadingPixels : kSearchHeadingPixels);
+    label.setFont(font);
+    // The heading may be on show (the overview closing turns back and opens
+    // again): sized for "Suchen:", it would cut "Gewonnen" off until the
+    // opening ends.
+    if (won) label.adjustSize();
+}
+
+void Form1View::setHeadingsShown(bool shown) {
+    if (shown) {
+        // The headings take the size of their captions, so that their ground
+        // leaves the covers below them whole and "Gewonnen" shows in full.
+        ui_.Label2->adjustSize();
+        ui_.Label3->adjustSize();
+    }
+    ui_.Label2->setVisible(shown);
+    ui_.Label3->setVisible(shown);
+}
+
+// --- a found book ---
+
+void Form1View::setFoundCover(const QImage& cover) { ui_.Image18->setPicture(cover); }
+
+void Form1View::setPlainFoundCover() {
+    ImageControl& popupCover = *ui_.Image18;
+    popupCover.setStoredPicture(popupCover.storedPicture());
+}
+
+void Form1View::setFoundPopupShown(bool shown) { ui_.Panel9->setVisible(shown); }
+
+// --- the search terminal ---
+
+void Form1View::setTerminalShown(bool shown) { ui_.comp->setVisible(shown); }
+
+void Form1View::setOuterPanelShown(int panel, bool shown) {
+    control(QStringLiteral("comp%1").arg(panel)).setVisible(shown);
+}
+
+void Form1View::setBookChoiceShown(bool shown) { ui_.Panel4->setVisible(shown); }
+void Form1View::setChosenCover(const QImage& cover) { ui_.such->setPicture(cover); }
+void Form1View::setSearchMapShown(bool shown) { ui_.suchfilm->setVisible(shown); }
+void Form1View::setPowerButtonShown(bool shown) { ui_.Label6->setVisible(shown); }
+
+// --- the maps ---
+
+QImage& Form1View::mapCanvas(MapCanvas map) { return paintBox(map).canvas(); }
+void Form1View::mapDrawn(MapCanvas map) { paintBox(map).canvasChanged(); }
+void Form1View::setLibraryMapShown(bool shown) { ui_.Panel5->setVisible(shown); }
+
+// --- the developers' monitor ---
+
+void Form1View::toggleDeveloperControls() {
+    // Each flips on its own.
+    ui_.Edit1->setVisible(ui_.Edit1->isHidden());
+    ui_.Button2->setVisible(ui_.Button2->isHidden());
+}
+
+void Form1View::toggleMonitorPanel() { ui_.Panel6->setVisible(ui_.Panel6->isHidden()); }
+
+void Form1View::showMonitorLists(const QStringList& wanted, const QStringList& shelves, const QStringList& worms) {
+    ui_.ListBox4->clear();
+    ui_.ListBox5->clear();
+    ui_.ListBox7->clear();
+    ui_.ListBox7->appendLines(wanted);
+    ui_.ListBox4->appendLines(shelves);
+    ui_.ListBox5->appendLines(worms);
+}
+
+void Form1View::logSwap(const QString& line) { ui_.ListBox6->appendLine(line); }
+
+}  // namespace folianto

@@ -1,0 +1,86 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+#include "state/GameView.h"
+
+namespace Ui {
+class Form1;
+}
+
+namespace folianto {
+
+class DrawingSurface;
+
+// The game's view on the game area's controls: each verb of the rules done
+// on the controls of the window's layout. Every lookup of a control by its
+// name lives here; a control missing from the layout throws a LookupFault
+// naming it.
+class Form1View : public GameView {
+public:
+    Form1View(Ui::Form1& ui, QWidget& area);
+
+    // Draws the main menu anew (its pictures and entries), when a game is left.
+    std::function<void()> repaintMenu;
+
+    QSize areaSize() const override;
+    int controlBarHeight() const override;
+    void repaintNow() override;
+    void setCaption(const QString& text) override;
+    void showNotice(const QString& message) override;
+
+    void placeOverlays() override;
+    void recordBookTable(BookTable table, const QStringList& lines) override;
+    void showPlay() override;
+    void hidePlay() override;
+    void showMenu() override;
+    void offerNewGame() override;
+
+    void setIndicator(Indicator indicator, const QImage& picture) override;
+    void setRedBook(const QImage& picture) override;
+
+    void setCoverPicture(int slot, const QImage& picture) override;
+    void setBookButtonPicture(int slot, const QImage& picture) override;
+    void markBookButton(int slot, int book) override;
+    void lookUpCover(int slot) override;
+    void lookUpBookButton(int slot) override;
+    void placeCover(int slot, QPoint at) override;
+    void setCoverShown(int slot, bool shown) override;
+    void setBookOffered(int slot, bool offered) override;
+
+    void setOverviewShown(bool shown) override;
+    void showOverviewFrame(int frame) override;
+    void setHeading(Heading heading) override;
+    void setHeadingsShown(bool shown) override;
+
+    void setFoundCover(const QImage& cover) override;
+    void setPlainFoundCover() override;
+    void setFoundPopupShown(bool shown) override;
+
+    void setTerminalShown(bool shown) override;
+    void setOuterPanelShown(int panel, bool shown) override;
+    void setBookChoiceShown(bool shown) override;
+    void setChosenCover(const QImage& cover) override;
+    void setSearchMapShown(bool shown) override;
+    void setPowerButtonShown(bool shown) override;
+
+    QImage& mapCanvas(MapCanvas map) override;
+    void mapDrawn(MapCanvas map) override;
+    void setLibraryMapShown(bool shown) override;
+
+    void toggleDeveloperControls() override;
+    void toggleMonitorPanel() override;
+    void showMonitorLists(const QStringList& wanted, const QStringList& shelves, const QStringList& worms) override;
+    void logSwap(const QString& line) override;
+
+private:
+    // The area's control of that name (any letter case), or a LookupFault.
+    QWidget& control(const QString& name) const;
+    class ImageControl& image(const QString& name) const;
+    class PaintBox& paintBox(MapCanvas map) const;
+
+    Ui::Form1& ui_;
+    QWidget& area_;
+};
+
+}  // namespace folianto

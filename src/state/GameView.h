@@ -1,0 +1,116 @@
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace folianto {
+
+// The game's three drawn maps.
+enum class MapCanvas {
+    Minimap,     // the small map of the control bar
+    LibraryMap,  // all shelves, over the library
+    SearchMap,   // the terminal's map of the chosen book's shelves
+};
+
+// The three tables a new game draws, which the window keeps as records.
+enum class BookTable { Stock, Shelved, Wanted };
+
+// The control bar's two indicators of what Pello carries.
+enum class Indicator { Chip, Screwdriver };
+
+// What the overview's left page is headed with.
+enum class Heading { Search, Won };
+
+// What the game's rules ask of the screen: verbs only. The rules keep what is
+// shown in GameState and tell the view; they never ask the view what it
+// shows. A verb that names a control the window does not have throws a
+// LookupFault, which the rules' guarded steps turn into the error notice.
+// The game window implements it on its controls; a view that draws nothing
+// lets the rules play headless at full speed.
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    // --- the game area ---
+    // Its size in its own pixels, and the height of the control bar at its foot.
+    virtual QSize areaSize() const = 0;
+    virtual int controlBarHeight() const = 0;
+    // Paints the game area now, not at the next chance.
+    virtual void repaintNow() = 0;
+    // The window's caption, where the game leaves traces for developers.
+    virtual void setCaption(const QString& text) = 0;
+    // The error notice, with its message.
+    virtual void showNotice(const QString& message) = 0;
+
+    // --- a game begins and ends ---
+    // Every panel shown over the library goes to its place.
+    virtual void placeOverlays() = 0;
+    // A table the new game drew, appended to its record.
+    virtual void recordBookTable(BookTable table, const QStringList& lines) = 0;
+    // The control bar shows and the loading note goes: play begins.
+    virtual void showPlay() = 0;
+    // The control bar and every panel of play go.
+    virtual void hidePlay() = 0;
+    // The main menu shows again, offering a new game.
+    virtual void showMenu() = 0;
+    virtual void offerNewGame() = 0;
+
+    // --- the control bar ---
+    virtual void setIndicator(Indicator indicator, const QImage& picture) = 0;
+    // The picture of the red book, which opens the overview.
+    virtual void setRedBook(const QImage& picture) = 0;
+
+    // --- the wanted books' covers and buttons ---
+    virtual void setCoverPicture(int slot, const QImage& picture) = 0;
+    virtual void setBookButtonPicture(int slot, const QImage& picture) = 0;
+    // Marks the book button of `slot` with the number of the book it offers.
+    virtual void markBookButton(int slot, int book) = 0;
+    // Only looks the control up: the game names a missing one before using it.
+    virtual void lookUpCover(int slot) = 0;
+    virtual void lookUpBookButton(int slot) = 0;
+    // The cover's place on the overview's pages.
+    virtual void placeCover(int slot, QPoint at) = 0;
+    // Shows (brought up anew) or hides the cover.
+    virtual void setCoverShown(int slot, bool shown) = 0;
+    // The terminals offer the book, or no longer.
+    virtual void setBookOffered(int slot, bool offered) = 0;
+
+    // --- the book overview ---
+    virtual void setOverviewShown(bool shown) = 0;
+    // Frame `frame` of the opening book (throws when its picture is missing).
+    virtual void showOverviewFrame(int frame) = 0;
+    virtual void setHeading(Heading heading) = 0;
+    virtual void setHeadingsShown(bool shown) = 0;
+
+    // --- a found book ---
+    virtual void setFoundCover(const QImage& cover) = 0;
+    // The plain book stands in for a cover that could not be shown.
+    virtual void setPlainFoundCover() = 0;
+    virtual void setFoundPopupShown(bool shown) = 0;
+
+    // --- the search terminal ---
+    virtual void setTerminalShown(bool shown) = 0;
+    // The three panels around the terminal, 2..4 (each looked up by name).
+    virtual void setOuterPanelShown(int panel, bool shown) = 0;
+    virtual void setBookChoiceShown(bool shown) = 0;
+    virtual void setChosenCover(const QImage& cover) = 0;
+    virtual void setSearchMapShown(bool shown) = 0;
+    virtual void setPowerButtonShown(bool shown) = 0;
+
+    // --- the maps ---
+    // The canvas a map is drawn on, and word that it has been drawn.
+    virtual QImage& mapCanvas(MapCanvas map) = 0;
+    virtual void mapDrawn(MapCanvas map) = 0;
+    virtual void setLibraryMapShown(bool shown) = 0;
+
+    // --- the developers' monitor ---
+    virtual void toggleDeveloperControls() = 0;
+    virtual void toggleMonitorPanel() = 0;
+    virtual void showMonitorLists(const QStringList& wanted, const QStringList& shelves,
+                                  const QStringList& worms) = 0;
+    virtual void logSwap(const QString& line) = 0;
+};
+
+}  // namespace folianto
