@@ -53,16 +53,22 @@ cmake --build build-sanitize -j "$jobs" --target folianto_tests folianto foliant
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_sharded build-sanitize
 
-stage "soak: three hours of play by the autoplayer, twice, and twenty minutes under the sanitizers"
-# The first run replays the same play every time; the second draws a fresh
-# seed and prints it, so that a failure it finds can be replayed. Each must
+stage "soak: play by the autoplayer on the real windows and on the rules alone, and under the sanitizers"
+# On the real windows (keys and clicks the window's way, the screen checked
+# against the game's state after every handler): three hours twice, the
+# first replaying the same play every time, the second on a fresh seed it
+# prints, so that a failure it finds can be replayed. On the rules alone,
+# with a view that draws nothing: a hundred hours on a fresh seed. Each must
 # keep every rule, reach the floors of play and keep its memory flat.
 timeout 300 build/tools/autoplay/folianto_autoplay --hours 3 --seed 33
 timeout 300 build/tools/autoplay/folianto_autoplay --hours 3
-# Too short for the floors, and its memory is the sanitizers'; its rules and
-# the sanitizers' reports still fail it.
+timeout 300 build/tools/autoplay/folianto_autoplay --hours 100 --null-view
+# Too short for the floors, and their memory is the sanitizers'; their rules
+# and the sanitizers' reports still fail them.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   timeout 600 build-sanitize/tools/autoplay/folianto_autoplay --hours 0.33 --seed 33 --no-floors
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  timeout 600 build-sanitize/tools/autoplay/folianto_autoplay --hours 10 --seed 33 --no-floors --null-view
 
 stage "smoke tests in a real window: X11 without and with a window manager, Wayland"
 bash scripts/smoke.sh build

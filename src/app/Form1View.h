@@ -23,6 +23,7 @@ public:
     // Draws the main menu anew (its pictures and entries), when a game is left.
     std::function<void()> repaintMenu;
 
+    bool showsLibrary() const override { return true; }
     QSize areaSize() const override;
     int controlBarHeight() const override;
     void repaintNow() override;

@@ -2,6 +2,7 @@
 
 #include "state/GameContext.h"
 #include "game/Overview.h"
+#include "game/PlayTimers.h"
 #include "game/SearchComputer.h"
 #include "render/World.h"
 
@@ -16,9 +17,7 @@ void Leaving::leave() {
     s.libraryMapShown = false;
     ctx_.view.hidePlay();
     t.Timer1.stop();
-    t.Timer2.stop();
-    t.Timer3.stop();
-    t.bewegung.stop();
+    pausePlay(ctx_);
 
     // The next game starts with a closed book and a terminal as fresh as
     // after its own closing.

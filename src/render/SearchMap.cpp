@@ -19,6 +19,7 @@ constexpr int kWorldStepY = 3;
 
 void drawSearchMap(QImage& canvas, const QImage& world, const std::vector<QPoint>& shelves,
                    const SpriteList& outlines, int markFrame) {
+    if (canvas.isNull()) return;
     MapDrawing map(canvas, kSearchMapTarget);
     shrinkInto(canvas, kSearchMapTarget, world, MapDrawing::kShown.translated(-kWorldOnScratch), kWorldStepX,
                kWorldStepY);

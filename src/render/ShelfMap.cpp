@@ -7,6 +7,7 @@
 namespace folianto {
 
 void drawShelfMap(QImage& canvas, const std::vector<QPoint>& shelves, const SpriteList& sprites, int shelfFrame) {
+    if (canvas.isNull()) return;
     MapDrawing map(canvas, kShelfMapTarget);
     // The plain ground shrinks to itself.
     fillRect(canvas, kShelfMapTarget, kShelfMapGround);

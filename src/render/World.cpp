@@ -63,6 +63,12 @@ void World::makeBitmaps() {
     s.worldLive.reset();
     if (!oldLive) oldLive = std::move(spare_);
     spare_.reset();
+    if (!ctx_.view.showsLibrary()) {
+        // A game to play in, with nothing drawn.
+        s.worldLive = QImage();
+        s.worldClean = QImage();
+        return;
+    }
 
     s.worldLive = worldBitmap(oldClean);
     s.worldLive->fill(kFloorColour);
@@ -149,7 +155,7 @@ void World::repaint() {
 void World::redrawStaticIn(const QRect& area) {
     GameState& s = ctx_.state;
     const QRect inWorld = area.intersected(QRect(0, 0, kWorldSize, kWorldSize));
-    if (!s.worldLive || !s.worldClean || inWorld.isEmpty()) return;
+    if (!s.worldLive || !s.worldClean || s.worldLive->isNull() || inWorld.isEmpty()) return;
     // The library as setup drew it, in setup's order, on a patch of floor.
     QImage patch = makeBitmap(inWorld.width(), inWorld.height(), kFloorColour);
     const QPoint origin = inWorld.topLeft();

@@ -34,6 +34,10 @@ public:
     virtual ~GameView() = default;
 
     // --- the game area ---
+    // Whether the library is drawn at all. A view that shows nothing takes
+    // no pictures: the game then keeps its world bitmaps empty and draws
+    // nothing, and plays by the same rules.
+    virtual bool showsLibrary() const = 0;
     // Its size in its own pixels, and the height of the control bar at its foot.
     virtual QSize areaSize() const = 0;
     virtual int controlBarHeight() const = 0;

@@ -5,14 +5,15 @@
 
 namespace folianto::test {
 
-// A view of the game that shows nothing: the rules play, draw the library
-// and their maps (onto canvases of the window's sizes, so the drawing work
-// is the game's own), and nothing reaches a screen. Every control is there.
-// What a player would read, the error notice, goes to `noticeShown`.
+// A view of the game that shows nothing: the rules play by the same rules,
+// and draw nothing: the world bitmaps stay empty and every map's canvas is
+// an empty picture. Every control is there. What a player would read, the
+// error notice, goes to `noticeShown`.
 class NullView : public GameView {
 public:
     std::function<void(const QString&)> noticeShown;
 
+    bool showsLibrary() const override { return false; }
     QSize areaSize() const override { return {785, 549}; }
     int controlBarHeight() const override { return 76; }
     void repaintNow() override {}
@@ -56,14 +57,7 @@ public:
     void setSearchMapShown(bool) override {}
     void setPowerButtonShown(bool) override {}
 
-    QImage& mapCanvas(MapCanvas map) override {
-        switch (map) {
-        case MapCanvas::Minimap: return minimap_;
-        case MapCanvas::LibraryMap: return libraryMap_;
-        case MapCanvas::SearchMap: break;
-        }
-        return searchMap_;
-    }
+    QImage& mapCanvas(MapCanvas) override { return none_; }
     void mapDrawn(MapCanvas) override {}
     void setLibraryMapShown(bool) override {}
 
@@ -73,14 +67,7 @@ public:
     void logSwap(const QString&) override {}
 
 private:
-    static QImage canvas(int width, int height) {
-        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        return image;
-    }
-    QImage minimap_ = canvas(68, 60);
-    QImage libraryMap_ = canvas(757, 457);
-    QImage searchMap_ = canvas(569, 273);
+    QImage none_;
 };
 
 }  // namespace folianto::test

@@ -1,7 +1,7 @@
 #include "Invariants.h"
 
 #include <algorithm>
-#include <set>
+#include <bitset>
 
 #include "state/GameContext.h"
 
@@ -47,13 +47,15 @@ bool present(const GameState& s, int book) {
 }
 
 std::optional<QString> wantedListBroken(const GameState& s) {
-    std::set<int> open, copies;
+    std::bitset<50> open, copies;  // entries 1..49 seen
     for (int k = 1; k <= 12; ++k) {
         const int w = s.wanted[k], c = s.wantedCopy[k];
-        if (!inside(c, 1, 49) || !copies.insert(c).second) return QStringLiteral("wantedCopy[%1] = %2").arg(k).arg(c);
+        if (!inside(c, 1, 49) || copies.test(std::size_t(c))) return QStringLiteral("wantedCopy[%1] = %2").arg(k).arg(c);
+        copies.set(std::size_t(c));
         if (w == kFoundMark) continue;
         if (w != c) return QStringLiteral("wanted[%1] = %2, drawn as %3").arg(k).arg(w).arg(c);
-        if (!open.insert(w).second) return QStringLiteral("wanted[%1] = %2 twice").arg(k).arg(w);
+        if (open.test(std::size_t(w))) return QStringLiteral("wanted[%1] = %2 twice").arg(k).arg(w);
+        open.set(std::size_t(w));
     }
     return std::nullopt;
 }

@@ -11,6 +11,10 @@ constexpr int kRatSpeeds[] = {5, 10, 15};
 }  // namespace
 
 NullHands::NullHands() : game_(std::make_unique<Game>(platform_, view_)) {
+    // Re-seeded from the virtual clock, as in the headless session, so that a
+    // seed replays a run.
+    platform_.random.setSeedSource([this] { return quint64(clock_.nowMs()) * 7919u + 17u; });
+    platform_.random.reseedFromClock();
     view_.noticeShown = [this](const QString& message) {
         if (noticeShown) noticeShown(message);
     };
