@@ -78,18 +78,14 @@ FoundBook::Outcome FoundBook::leftMeanwhile() {
 
 void FoundBook::moveCoverToFoundPage(int slot) {
     GameState& s = ctx_.state;
-    ctx_.guarded(notice::kImageLookupFailed, [&] {
-        ctx_.view.placeCover(slot, s.slotPos[slot] + QPoint(Overview::kFoundPageShift, 0));
-        s.coverOnFoundPage[slot] = true;
-    });
+    s.coverOnFoundPage[slot] = true;
+    ctx_.guarded(notice::kImageLookupFailed,
+                 [&] { ctx_.view.placeCover(slot, s.slotPos[slot] + QPoint(Overview::kFoundPageShift, 0)); });
 }
 
 void FoundBook::hideFromComputers(int slot) {
-    GameState& s = ctx_.state;
-    ctx_.guarded(notice::kImageLookupFailed, [&] {
-        ctx_.view.setBookOffered(slot, false);
-        s.bookOffered[slot] = false;
-    });
+    ctx_.state.bookOffered[slot] = false;
+    ctx_.guarded(notice::kImageLookupFailed, [&] { ctx_.view.setBookOffered(slot, false); });
 }
 
 }  // namespace folianto

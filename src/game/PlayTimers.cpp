@@ -4,6 +4,12 @@
 
 namespace folianto {
 
+void startPlay(GameContext& ctx) {
+    ctx.timers.bewegung.start();
+    ctx.timers.Timer2.start();
+    ctx.timers.Timer3.start();
+}
+
 void pausePlay(GameContext& ctx) {
     ctx.timers.bewegung.stop();
     ctx.timers.Timer2.stop();

@@ -10,6 +10,9 @@ struct GameContext;
 // it stays live), while a search terminal, the library map and a found-book
 // announcement hold all three.
 
+// Starts all three afresh, as a game begins.
+void startPlay(GameContext& ctx);
+
 // Stops all three.
 void pausePlay(GameContext& ctx);
 

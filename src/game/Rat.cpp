@@ -36,16 +36,15 @@ void Rat::steal() {
         if (s.shelfBook[k] != kEmptyShelf && s.shelfBook[k] != 0) continue;
         ctx_.guarded(QStringLiteral("Ratte fehler 3"), [&] { s.shelfBook[k] = s.wantedBook(slot); });
     }
-    ctx_.guarded(QStringLiteral("Ratte fehler 4"), [&] {
-        ctx_.view.setBookOffered(slot, true);
-        s.bookOffered[slot] = true;
-    });
+    // The game's state says so at once; the screen follows, as far as its
+    // controls are there.
+    s.bookOffered[slot] = true;
+    ctx_.guarded(QStringLiteral("Ratte fehler 4"), [&] { ctx_.view.setBookOffered(slot, true); });
+    const bool coverWasFound = s.coverOnFoundPage[slot];
+    s.coverOnFoundPage[slot] = false;
     ctx_.guarded(QStringLiteral("Ratten fehler 5"), [&] {
         ctx_.view.lookUpCover(slot);
-        if (s.coverOnFoundPage[slot]) {
-            ctx_.view.placeCover(slot, s.slotPos[slot]);
-            s.coverOnFoundPage[slot] = false;
-        }
+        if (coverWasFound) ctx_.view.placeCover(slot, s.slotPos[slot]);
         s.ratX = random.next(kRatPlaceRange);
         s.ratY = random.next(kRatPlaceRange);
     });

@@ -7,6 +7,7 @@
 #include "state/GameContext.h"
 #include "game/Notices.h"
 #include "game/Placement.h"
+#include "game/PlayTimers.h"
 #include "game/TableDraw.h"
 #include "platform/Pictures.h"
 #include "render/World.h"
@@ -179,9 +180,7 @@ void Setup::buildLibrary() {
 }
 
 void Setup::startPlay() {
-    ctx_.timers.bewegung.start();
-    ctx_.timers.Timer2.start();
-    ctx_.timers.Timer3.start();
+    folianto::startPlay(ctx_);
     ctx_.platform.pointer.show();
     ctx_.view.showPlay();
     ctx_.state.loading = 0;
