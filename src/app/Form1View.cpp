@@ -95,20 +95,20 @@ void Form1View::offerNewGame() {
 
 // --- the control bar ---
 
-void Form1View::setIndicator(Indicator indicator, const QImage& picture) {
-    (indicator == Indicator::Chip ? ui_.Image15 : ui_.Image17)->setPicture(picture);
+void Form1View::setIndicator(Indicator indicator, const QString& pictureFile) {
+    loadPicture(*(indicator == Indicator::Chip ? ui_.Image15 : ui_.Image17), pictureFile);
 }
 
-void Form1View::setRedBook(const QImage& picture) { ui_.Image13->setPicture(picture); }
+void Form1View::setRedBook(const QString& pictureFile) { loadPicture(*ui_.Image13, pictureFile); }
 
 // --- the wanted books' covers and buttons ---
 
-void Form1View::setCoverPicture(int slot, const QImage& picture) {
-    image(asset::overviewCoverName(slot)).setPicture(picture);
+void Form1View::setCoverPicture(int slot, const QString& pictureFile) {
+    loadPicture(image(asset::overviewCoverName(slot)), pictureFile);
 }
 
-void Form1View::setBookButtonPicture(int slot, const QImage& picture) {
-    image(asset::bookButtonName(slot)).setPicture(picture);
+void Form1View::setBookButtonPicture(int slot, const QString& pictureFile) {
+    loadPicture(image(asset::bookButtonName(slot)), pictureFile);
 }
 
 void Form1View::markBookButton(int slot, int book) { setTag(&image(asset::bookButtonName(slot)), book); }
@@ -163,7 +163,7 @@ void Form1View::setHeadingsShown(bool shown) {
 
 // --- a found book ---
 
-void Form1View::setFoundCover(const QImage& cover) { ui_.Image18->setPicture(cover); }
+void Form1View::setFoundCover(const QString& coverFile) { loadPicture(*ui_.Image18, coverFile); }
 
 void Form1View::setPlainFoundCover() {
     ImageControl& popupCover = *ui_.Image18;
@@ -181,7 +181,7 @@ void Form1View::setOuterPanelShown(int panel, bool shown) {
 }
 
 void Form1View::setBookChoiceShown(bool shown) { ui_.Panel4->setVisible(shown); }
-void Form1View::setChosenCover(const QImage& cover) { ui_.such->setPicture(cover); }
+void Form1View::setChosenCover(const QString& coverFile) { loadPicture(*ui_.such, coverFile); }
 void Form1View::setSearchMapShown(bool shown) { ui_.suchfilm->setVisible(shown); }
 void Form1View::setPowerButtonShown(bool shown) { ui_.Label6->setVisible(shown); }
 

@@ -37,11 +37,11 @@ public:
     void showMenu() override;
     void offerNewGame() override;
 
-    void setIndicator(Indicator indicator, const QImage& picture) override;
-    void setRedBook(const QImage& picture) override;
+    void setIndicator(Indicator indicator, const QString& pictureFile) override;
+    void setRedBook(const QString& pictureFile) override;
 
-    void setCoverPicture(int slot, const QImage& picture) override;
-    void setBookButtonPicture(int slot, const QImage& picture) override;
+    void setCoverPicture(int slot, const QString& pictureFile) override;
+    void setBookButtonPicture(int slot, const QString& pictureFile) override;
     void markBookButton(int slot, int book) override;
     void lookUpCover(int slot) override;
     void lookUpBookButton(int slot) override;
@@ -54,14 +54,14 @@ public:
     void setHeading(Heading heading) override;
     void setHeadingsShown(bool shown) override;
 
-    void setFoundCover(const QImage& cover) override;
+    void setFoundCover(const QString& coverFile) override;
     void setPlainFoundCover() override;
     void setFoundPopupShown(bool shown) override;
 
     void setTerminalShown(bool shown) override;
     void setOuterPanelShown(int panel, bool shown) override;
     void setBookChoiceShown(bool shown) override;
-    void setChosenCover(const QImage& cover) override;
+    void setChosenCover(const QString& coverFile) override;
     void setSearchMapShown(bool shown) override;
     void setPowerButtonShown(bool shown) override;
 

@@ -6,7 +6,6 @@
 #include "state/GameContext.h"
 #include "game/Notices.h"
 #include "game/SearchComputer.h"
-#include "platform/Pictures.h"
 #include "render/World.h"
 
 namespace folianto {
@@ -26,7 +25,7 @@ bool CtrlActions::run() {
 void CtrlActions::pickUp(int& x, int& y, std::uint8_t& have, Indicator indicator, const QString& picture) {
     GameState& s = ctx_.state;
     if (!touchesItem(s.heroX, s.heroY, x, y)) return;
-    ctx_.guarded(notice::kImageOpenFailed, [&] { ctx_.view.setIndicator(indicator, readPicture(picture)); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { ctx_.view.setIndicator(indicator, picture); });
     have = 1;
     const QRect place(x, y, kItemSize, kItemSize);
     x = kPickedUp;

@@ -7,7 +7,6 @@
 #include "game/Notices.h"
 #include "game/Overview.h"
 #include "game/PlayTimers.h"
-#include "platform/Pictures.h"
 
 namespace folianto {
 
@@ -17,7 +16,7 @@ FoundBook::Outcome FoundBook::take(int slot, int shelf) {
     // A cover that cannot be shown must not keep the book in its shelf: the
     // notice tells, a plain book stands in for the cover, and the find goes on.
     GameView& view = ctx_.view;
-    if (!ctx_.guarded(notice::kImageOpenFailed, [&] { view.setFoundCover(readPicture(asset::coverFile(book))); }))
+    if (!ctx_.guarded(notice::kImageOpenFailed, [&] { view.setFoundCover(asset::coverFile(book)); }))
         view.setPlainFoundCover();
     s.wanted[slot] = kFound;
     s.shelfBook[shelf] = kEmptyShelf;

@@ -5,7 +5,6 @@
 #include "game/Notices.h"
 #include "game/Leaving.h"
 #include "game/PlayTimers.h"
-#include "platform/Pictures.h"
 
 namespace folianto {
 
@@ -17,8 +16,7 @@ constexpr int kOpenedStep = asset::kFrameCount + 1;  // the opening ends on this
 void Overview::showRedBook(bool open) {
     // The two pictures of the red book are asset files; should one fail to
     // load, the notice says so and the overview still opens or closes.
-    ctx_.guarded(notice::kImageOpenFailed,
-                 [&] { ctx_.view.setRedBook(readPicture(open ? asset::kBookOpen : asset::kBookClosed)); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { ctx_.view.setRedBook(open ? asset::kBookOpen : asset::kBookClosed); });
 }
 
 void Overview::toggle() {

@@ -5,7 +5,6 @@
 #include "state/GameContext.h"
 #include "game/Notices.h"
 #include "game/PlayTimers.h"
-#include "platform/Pictures.h"
 #include "render/SearchMap.h"
 #include "render/World.h"
 
@@ -63,7 +62,7 @@ void SearchComputer::chooseBook(int slot) {
     choiceAt_ = ctx_.platform.clock.nowMs();
     s.terminal.mapShown = true;
     view.setSearchMapShown(true);
-    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setChosenCover(readPicture(asset::coverFile(book))); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setChosenCover(asset::coverFile(book)); });
     view.setBookChoiceShown(false);
     // The chosen book shows at the left and "Lade.." in the middle while the
     // map is built.
@@ -146,7 +145,7 @@ void SearchComputer::resetInside() {
     view.setPowerButtonShown(true);
     terminal.mapShown = false;
     view.setSearchMapShown(false);
-    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setChosenCover(readPicture(asset::kEmptyPicture)); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setChosenCover(asset::kEmptyPicture); });
     view.setBookChoiceShown(true);
 }
 

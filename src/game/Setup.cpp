@@ -1,7 +1,6 @@
 #include "game/Setup.h"
 
 #include <QStringList>
-#include <optional>
 
 #include "assets/AssetNames.h"
 #include "state/GameContext.h"
@@ -9,7 +8,6 @@
 #include "game/Placement.h"
 #include "game/PlayTimers.h"
 #include "game/TableDraw.h"
-#include "platform/Pictures.h"
 #include "render/World.h"
 
 namespace folianto {
@@ -52,14 +50,9 @@ void Setup::run() {
 
 void Setup::resetControlBar() {
     GameState& s = ctx_.state;
-    std::optional<QImage> empty;
-    const auto emptyPicture = [&]() -> const QImage& {
-        if (!empty) empty = readPicture(asset::kEmptyPicture);
-        return *empty;
-    };
     GameView& view = ctx_.view;
-    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setIndicator(Indicator::Chip, emptyPicture()); });
-    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setIndicator(Indicator::Screwdriver, emptyPicture()); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setIndicator(Indicator::Chip, asset::kEmptyPicture); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setIndicator(Indicator::Screwdriver, asset::kEmptyPicture); });
     s.won = false;
     view.setHeading(Heading::Search);
     s.haveChip = 0;
@@ -127,20 +120,15 @@ void Setup::loadCovers() {
     GameView& view = ctx_.view;
     for (int k = 1; k <= kWantedCount; ++k) {
         const int book = s.wantedBook(k);
-        // Both images show the same file; it is read once, and a file that
-        // cannot be read fails both loads.
+        // Both images show the same file; a file that cannot be read fails
+        // both loads.
         const QString file = asset::coverFile(book);
-        std::optional<QImage> cover;
-        const auto coverPicture = [&]() -> const QImage& {
-            if (!cover) cover = readPicture(file);
-            return *cover;
-        };
         // Each control is named in a notice of its own when missing, and then
         // again by each step that needed it.
         ctx_.guarded(notice::kImageLookupFailed, [&] { view.lookUpCover(k); });
-        ctx_.guarded(notice::kImageOpenFailed, [&] { view.setCoverPicture(k, coverPicture()); });
+        ctx_.guarded(notice::kImageOpenFailed, [&] { view.setCoverPicture(k, file); });
         ctx_.guarded(notice::kImageLookupFailed, [&] { view.lookUpBookButton(k); });
-        ctx_.guarded(notice::kImageOpenFailed, [&] { view.setBookButtonPicture(k, coverPicture()); });
+        ctx_.guarded(notice::kImageOpenFailed, [&] { view.setBookButtonPicture(k, file); });
         ctx_.guarded(notice::kUnknownFailure, [&] { view.markBookButton(k, book); });
     }
 }

@@ -27,6 +27,8 @@ enum class Heading { Search, Won };
 // shown in GameState and tell the view; they never ask the view what it
 // shows. A verb that names a control the window does not have throws a
 // LookupFault, which the rules' guarded steps turn into the error notice.
+// Pictures are named by their file in the working folder: the view reads
+// those it shows, and throws a LoadFault for one it cannot read.
 // The game window implements it on its controls; a view that draws nothing
 // lets the rules play headless at full speed.
 class GameView {
@@ -62,13 +64,13 @@ public:
     virtual void offerNewGame() = 0;
 
     // --- the control bar ---
-    virtual void setIndicator(Indicator indicator, const QImage& picture) = 0;
+    virtual void setIndicator(Indicator indicator, const QString& pictureFile) = 0;
     // The picture of the red book, which opens the overview.
-    virtual void setRedBook(const QImage& picture) = 0;
+    virtual void setRedBook(const QString& pictureFile) = 0;
 
     // --- the wanted books' covers and buttons ---
-    virtual void setCoverPicture(int slot, const QImage& picture) = 0;
-    virtual void setBookButtonPicture(int slot, const QImage& picture) = 0;
+    virtual void setCoverPicture(int slot, const QString& pictureFile) = 0;
+    virtual void setBookButtonPicture(int slot, const QString& pictureFile) = 0;
     // Marks the book button of `slot` with the number of the book it offers.
     virtual void markBookButton(int slot, int book) = 0;
     // Only looks the control up: the game names a missing one before using it.
@@ -89,7 +91,7 @@ public:
     virtual void setHeadingsShown(bool shown) = 0;
 
     // --- a found book ---
-    virtual void setFoundCover(const QImage& cover) = 0;
+    virtual void setFoundCover(const QString& coverFile) = 0;
     // The plain book stands in for a cover that could not be shown.
     virtual void setPlainFoundCover() = 0;
     virtual void setFoundPopupShown(bool shown) = 0;
@@ -99,7 +101,7 @@ public:
     // The three panels around the terminal, 2..4 (each looked up by name).
     virtual void setOuterPanelShown(int panel, bool shown) = 0;
     virtual void setBookChoiceShown(bool shown) = 0;
-    virtual void setChosenCover(const QImage& cover) = 0;
+    virtual void setChosenCover(const QString& coverFile) = 0;
     virtual void setSearchMapShown(bool shown) = 0;
     virtual void setPowerButtonShown(bool shown) = 0;
 

@@ -6,8 +6,8 @@
 namespace folianto::test {
 
 // A view of the game that shows nothing: the rules play by the same rules,
-// and draw nothing: the world bitmaps stay empty and every map's canvas is
-// an empty picture. Every control is there. What a player would read, the
+// and draw nothing: the world bitmaps stay empty, every map's canvas is an
+// empty picture, and no picture file is read. Every control is there. What a player would read, the
 // error notice, goes to `noticeShown`.
 class NullView : public GameView {
 public:
@@ -29,11 +29,11 @@ public:
     void showMenu() override {}
     void offerNewGame() override {}
 
-    void setIndicator(Indicator, const QImage&) override {}
-    void setRedBook(const QImage&) override {}
+    void setIndicator(Indicator, const QString&) override {}
+    void setRedBook(const QString&) override {}
 
-    void setCoverPicture(int, const QImage&) override {}
-    void setBookButtonPicture(int, const QImage&) override {}
+    void setCoverPicture(int, const QString&) override {}
+    void setBookButtonPicture(int, const QString&) override {}
     void markBookButton(int, int) override {}
     void lookUpCover(int) override {}
     void lookUpBookButton(int) override {}
@@ -46,14 +46,14 @@ public:
     void setHeading(Heading) override {}
     void setHeadingsShown(bool) override {}
 
-    void setFoundCover(const QImage&) override {}
+    void setFoundCover(const QString&) override {}
     void setPlainFoundCover() override {}
     void setFoundPopupShown(bool) override {}
 
     void setTerminalShown(bool) override {}
     void setOuterPanelShown(int, bool) override {}
     void setBookChoiceShown(bool) override {}
-    void setChosenCover(const QImage&) override {}
+    void setChosenCover(const QString&) override {}
     void setSearchMapShown(bool) override {}
     void setPowerButtonShown(bool) override {}
 
