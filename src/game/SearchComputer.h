@@ -35,7 +35,7 @@ private:
     // Hides the terminal, its inside put back for the next opening, and lets
     // play go on.
     void closeTerminal(const QString& lookupFailure);
-    // Shows or hides comp2..comp4, each looked up by name.
+    // Shows or hides the three panels around the terminal, each on its own.
     void showOuterPanels(bool show, const QString& lookupFailure);
     void buildMap(int book, const QString& sound);
     // Whether a press now still belongs to the click that chose the book.
