@@ -200,11 +200,8 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::FormCreate() {
     ui_->Panel1->move(32, 24);
     ui_->Panel10->move(184, 40);
-    GameState& s = game_.state();
-    s.signX = -300;
-    s.ratSpeed = 10;
-    // Four columns 53 pixels apart, three rows 74 apart, row by row.
-    for (int k = 1; k <= kWantedCount; ++k) s.slotPos[k] = QPoint(81 + 53 * ((k - 1) % 4), 162 + 74 * ((k - 1) / 4));
+    game_.state().signX = -300;
+    game_.setStartValues();
 }
 
 void Form1::Animate1Stop() {
@@ -214,7 +211,7 @@ void Form1::Animate1Stop() {
     s.overviewShown = false;
     view_.setOverviewShown(false);
     platform_.processMessages();
-    loadPicture(*ui_->Image13, s.overviewShown ? asset::kBookOpen : asset::kBookClosed);
+    view_.setRedBook(s.overviewShown ? asset::kBookOpen : asset::kBookClosed);
     platform_.pointer.show();
     ui_->Label1->hide();
     s.loading = 0;

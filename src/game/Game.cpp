@@ -55,6 +55,13 @@ Game::Game(Platform& platform, GameView& view)
 
 Game::~Game() = default;
 
+void Game::setStartValues() {
+    GameState& s = ctx_.state;
+    s.ratSpeed = 10;
+    // Four columns 53 pixels apart, three rows 74 apart, row by row.
+    for (int k = 1; k <= kWantedCount; ++k) s.slotPos[k] = QPoint(81 + 53 * ((k - 1) % 4), 162 + 74 * ((k - 1) / 4));
+}
+
 void Game::bind(Timer& timer, const char* name, void (Game::*handler)()) {
     timer.onTick([this, name, handler] { ctx_.platform.boundary.run(name, [this, handler] { (this->*handler)(); }); });
 }

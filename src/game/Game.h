@@ -35,6 +35,10 @@ public:
     DrawingSurface& surface() { return surface_; }
     SpriteLists& sprites() { return sprites_; }
 
+    // The values the program starts with: the rat's middle speed, and the
+    // home of each wanted book's cover in the overview.
+    void setStartValues();
+
     // Binds the timers of play (setup, hero, refresh, adversaries, overview)
     // to their handlers.
     void connectTimers();

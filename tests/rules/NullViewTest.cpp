@@ -3,14 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Game.h"
 #include "platform/KeyCodes.h"
-#include "platform/Platform.h"
-#include "platform/RecordingSound.h"
-#include "platform/VirtualClock.h"
-#include "platform/WindowQuery.h"
 #include "platform/WorkingFolder.h"
-#include "support/NullView.h"
+#include "support/NullGame.h"
 
 namespace folianto {
 namespace {
@@ -19,22 +14,11 @@ class NullViewTest : public testing::Test {
 protected:
     NullViewTest() {
         setWorkingFolder(QStringLiteral(FOLIANTO_TEST_RUN_DIR));
-        platform.random.setSeedSource([this] { return quint64(clock.nowMs()) * 7919u + 17u; });
-        view.noticeShown = [this](const QString& message) { notices << message; };
-        platform.boundary.setNotice([this](const QString& message) { view.showNotice(message); });
-        game.connectTimers();
-        game.sprites() = SpriteLists::load();
-        GameState& s = game.state();
-        s.ratSpeed = 10;
-        for (int k = 1; k <= kWantedCount; ++k) s.slotPos[k] = QPoint(81 + 53 * ((k - 1) % 4), 162 + 74 * ((k - 1) / 4));
-        game.timers().Timer5.stop();  // no title to load
+        null.noticeShown = [this](const QString& message) { notices << message; };
         game.beginLoading();
         clock.advance(500);
     }
-    ~NullViewTest() override {
-        platform.boundary.setNotice({});
-        setWorkingFolder(QString());
-    }
+    ~NullViewTest() override { setWorkingFolder(QString()); }
 
     GameState& s() { return game.state(); }
 
@@ -56,12 +40,11 @@ protected:
     bool refreshRuns() { return game.timers().Timer2.enabled(); }
     bool adversariesRun() { return game.timers().Timer3.enabled(); }
 
-    VirtualClock clock;
-    RecordingSound sound{clock};
-    FakeWindowQuery windows;
-    Platform platform{clock, sound, windows};
-    test::NullView view;
-    Game game{platform, view};
+    test::NullGame null;
+    VirtualClock& clock = null.clock;
+    RecordingSound& sound = null.sound;
+    Platform& platform = null.platform;
+    Game& game = null.game;
     QStringList notices;
 };
 

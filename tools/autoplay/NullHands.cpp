@@ -10,34 +10,14 @@ namespace {
 constexpr int kRatSpeeds[] = {5, 10, 15};
 }  // namespace
 
-NullHands::NullHands() : game_(std::make_unique<Game>(platform_, view_)) {
-    // Re-seeded from the virtual clock, as in the headless session, so that a
-    // seed replays a run.
-    platform_.random.setSeedSource([this] { return quint64(clock_.nowMs()) * 7919u + 17u; });
-    platform_.random.reseedFromClock();
-    view_.noticeShown = [this](const QString& message) {
+NullHands::NullHands() {
+    null_.noticeShown = [this](const QString& message) {
         if (noticeShown) noticeShown(message);
     };
-    platform_.boundary.setNotice([this](const QString& message) { view_.showNotice(message); });
-    game_->connectTimers();
-    game_->sprites() = SpriteLists::load();
-    // As the game window starts: the rat at its middle speed, the covers'
-    // homes in four columns and three rows.
-    GameState& s = game_->state();
-    s.ratSpeed = 10;
-    for (int k = 1; k <= kWantedCount; ++k) s.slotPos[k] = QPoint(81 + 53 * ((k - 1) % 4), 162 + 74 * ((k - 1) / 4));
 }
 
-NullHands::~NullHands() { platform_.boundary.setNotice({}); }
-
-const GameContext& NullHands::game() { return game_->context(); }
-
-void NullHands::run(const char* handler, const std::function<void()>& body) { platform_.boundary.run(handler, body); }
-
-void NullHands::reachMenu() {
-    // There is no title: the menu is there at once. Its loader would tick
-    // with nothing to load.
-    game_->timers().Timer5.stop();
+void NullHands::run(const char* handler, const std::function<void()>& body) {
+    null_.platform.boundary.run(handler, body);
 }
 
 bool NullHands::menuShown() { return !game().running && !game().state.loading; }
@@ -64,7 +44,7 @@ bool NullHands::canClick(Click what, int which) {
 }
 
 void NullHands::click(Click what, int which) {
-    Game& g = *game_;
+    Game& g = null_.game;
     switch (what) {
     case Click::Start: return run("Label7Click", [&] { g.beginLoading(); });
     case Click::Level:
@@ -82,7 +62,7 @@ void NullHands::click(Click what, int which) {
 }
 
 void NullHands::keyToGame(int classicKey, Qt::KeyboardModifiers modifiers) {
-    run("FormKeyDown", [&] { game_->keyDown(classicKey, shiftStateOf(classicKey, modifiers)); });
+    run("FormKeyDown", [&] { null_.game.keyDown(classicKey, shiftStateOf(classicKey, modifiers)); });
 }
 
 }  // namespace folianto::autoplay

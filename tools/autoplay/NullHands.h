@@ -1,16 +1,6 @@
 #pragma once
-#include <memory>
-
 #include "Hands.h"
-#include "platform/Platform.h"
-#include "platform/RecordingSound.h"
-#include "platform/VirtualClock.h"
-#include "platform/WindowQuery.h"
-#include "support/NullView.h"
-
-namespace folianto {
-class Game;
-}
+#include "support/NullGame.h"
 
 namespace folianto::autoplay {
 
@@ -21,13 +11,12 @@ namespace folianto::autoplay {
 class NullHands : public Hands {
 public:
     NullHands();
-    ~NullHands() override;
 
-    Platform& platform() override { return platform_; }
-    VirtualClock& clock() override { return clock_; }
-    RecordingSound& sound() override { return sound_; }
-    const GameContext& game() override;
-    void reachMenu() override;
+    Platform& platform() override { return null_.platform; }
+    VirtualClock& clock() override { return null_.clock; }
+    RecordingSound& sound() override { return null_.sound; }
+    const GameContext& game() override { return null_.game.context(); }
+    void reachMenu() override {}  // there is no title: the menu is there at once
     bool menuShown() override;
     bool canClick(Click what, int which) override;
     void click(Click what, int which) override;
@@ -38,12 +27,7 @@ public:
 private:
     void run(const char* handler, const std::function<void()>& body);
 
-    VirtualClock clock_;
-    RecordingSound sound_{clock_};
-    FakeWindowQuery windows_;
-    Platform platform_{clock_, sound_, windows_};
-    test::NullView view_;
-    std::unique_ptr<Game> game_;
+    test::NullGame null_;
 };
 
 }  // namespace folianto::autoplay
