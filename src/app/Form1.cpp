@@ -13,7 +13,6 @@
 #include "platform/ControlLooks.h"
 #include "platform/ImageControl.h"
 #include "platform/KeyCodes.h"
-#include "platform/Pictures.h"
 #include "platform/Platform.h"
 #include "platform/ScaledBlit.h"
 #include "assets/AssetNames.h"
