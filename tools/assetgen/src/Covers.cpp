@@ -13,53 +13,33 @@
 
 namespace {
 
-enum Gender { M, F, N };
-struct Noun {
-    const char *word;
-    Gender gender;
-};
+// The title plate: 45 x 24 pixels, its text kept 1.5 pixels off each side.
+constexpr double kPlateWidth = 45;
+constexpr double kPlateHeight = 24;
+constexpr double kTitleWidth = kPlateWidth - 3;
+constexpr int kLargestTitlePixels = 10;
+constexpr int kSmallestTitlePixels = 7;
 
-// Short words only: a title must be readable on a 54-pixel cover.
-const Noun kNouns[] = {
-    {"Drache", M}, {"Mond", M},    {"Bär", M},     {"Hund", M},      {"Ritter", M}, {"Pirat", M},
-    {"Zauberer", M}, {"Igel", M},  {"Fuchs", M},   {"Wal", M},       {"Löwe", M},   {"Affe", M},
-    {"Stern", M},  {"Ball", M},    {"Baum", M},    {"Riese", M},     {"Zwerg", M},  {"Hase", M},
-    {"Frosch", M}, {"König", M},   {"Vogel", M},   {"Wolf", M},      {"Roboter", M}, {"Tiger", M},
-    {"Schatz", M}, {"Dino", M},    {"Hexe", F},    {"Katze", F},     {"Maus", F},   {"Insel", F},
-    {"Eule", F},   {"Kuh", F},     {"Ente", F},    {"Fee", F},       {"Burg", F},   {"Rakete", F},
-    {"Schnecke", F}, {"Biene", F}, {"Sonne", F},   {"Blume", F},     {"Reise", F},  {"Raupe", F},
-    {"Ziege", F},  {"Königin", F}, {"Schaf", N},   {"Pferd", N},     {"Schiff", N}, {"Haus", N},
-    {"Schwein", N}, {"Gespenst", N}, {"Pony", N},  {"Zebra", N},     {"Krokodil", N}, {"Monster", N},
-    {"Känguru", N}, {"Nilpferd", N}, {"Einhorn", N}, {"Küken", N},   {"Lama", N},   {"Auto", N},
-    {"Boot", N},   {"Zoo", M},
-};
-constexpr int kNounCount = static_cast<int>(std::size(kNouns));
-
-const char *const kAdjectives[] = {"Klein", "Groß", "Bunt",  "Wild", "Lustig", "Mutig", "Schlau",
-                                   "Frech", "Lieb",  "Flink", "Froh", "Stark",  "Dick",  "Müde",
-                                   "Süß",   "Nett",  "Brav",  "Leise", "Alt",    "Schnell"};
-constexpr int kAdjectiveCount = static_cast<int>(std::size(kAdjectives));
-
-void titleFor(int k, QString &line1, QString &line2)
+// The words of `line` on as many lines as `width` needs; nothing when one
+// word alone is wider.
+std::optional<std::vector<QString>> wrapWords(const QString &line, const QFontMetricsF &fm, double width)
 {
-    // First every noun with its article, then adjective + noun pairs; each
-    // k gives a different title.
-    if (k < kNounCount) {
-        const Noun &n = kNouns[k];
-        line1 = n.gender == M ? "Der" : n.gender == F ? "Die" : "Das";
-        line2 = QString::fromUtf8(n.word);
-        return;
+    std::vector<QString> lines;
+    QString current;
+    for (const QString &word : line.split(' ', Qt::SkipEmptyParts)) {
+        if (fm.horizontalAdvance(word) > width)
+            return std::nullopt;
+        const QString longer = current.isEmpty() ? word : current + ' ' + word;
+        if (fm.horizontalAdvance(longer) <= width) {
+            current = longer;
+        } else {
+            lines.push_back(current);
+            current = word;
+        }
     }
-    k -= kNounCount;
-    const int noun = k % kNounCount;
-    const int adj = (k / kNounCount + noun) % kAdjectiveCount;
-    const Noun &n = kNouns[noun];
-    const char *ending = n.gender == M ? "er" : n.gender == F ? "e" : "es";
-    QString stem = QString::fromUtf8(kAdjectives[adj]);
-    if (stem.endsWith('e')) // "Müde" + "es" is "Müdes"
-        stem.chop(1);
-    line1 = stem + ending;
-    line2 = QString::fromUtf8(n.word);
+    if (!current.isEmpty())
+        lines.push_back(current);
+    return lines;
 }
 
 QColor baseColour(int c)
@@ -327,32 +307,54 @@ void drawMedallion(QPainter &p, QPointF at, double r, int emblem, QColor tint)
     p.restore();
 }
 
-void drawTitlePlate(QPainter &p, const QRectF &plate, const QString &line1, const QString &line2, QColor tint)
+void drawTitlePlate(QPainter &p, const QRectF &plate, const TitleLayout &title, QColor tint)
 {
     p.setPen(QPen(QColor(40, 30, 40), 1.0));
     p.setBrush(tint);
     p.drawRoundedRect(plate, 3, 3);
-    QFont font("Liberation Sans");
-    font.setBold(true);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    int px = 10;
-    for (; px > 7; --px) {
-        font.setPixelSize(px);
-        QFontMetricsF fm(font);
-        if (fm.horizontalAdvance(line1) <= plate.width() - 3 && fm.horizontalAdvance(line2) <= plate.width() - 3)
-            break;
-    }
-    font.setPixelSize(px);
-    p.setFont(font);
+    p.setFont(titleFont(title.pixels));
     p.setPen(QColor(25, 25, 70));
-    const double half = plate.height() / 2;
-    p.drawText(QRectF(plate.x(), plate.y() + 0.5, plate.width(), half), Qt::AlignCenter, line1);
-    p.drawText(QRectF(plate.x(), plate.y() + half - 0.5, plate.width(), half), Qt::AlignCenter, line2);
+    // Each line centred in its share of the plate's height.
+    const int count = static_cast<int>(title.lines.size());
+    const double share = plate.height() / count;
+    for (int i = 0; i < count; ++i) {
+        const double top = plate.y() + i * share + (i == 0 ? 0.5 : -0.5);
+        p.drawText(QRectF(plate.x(), top, plate.width(), share), Qt::AlignCenter, title.lines[i]);
+    }
 }
 
 } // namespace
 
 QColor coverRim() { return QColor(34, 22, 18); }
+
+QFont titleFont(int pixels)
+{
+    QFont font("Liberation Sans");
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+std::optional<TitleLayout> layOutTitle(const QString &title)
+{
+    for (int pixels = kLargestTitlePixels; pixels >= kSmallestTitlePixels; --pixels) {
+        const QFontMetricsF fm(titleFont(pixels));
+        TitleLayout layout{pixels, {}};
+        bool fits = true;
+        for (const QString &given : title.split('\n')) {
+            const auto wrapped = wrapWords(given, fm, kTitleWidth);
+            if (!wrapped) {
+                fits = false;
+                break;
+            }
+            layout.lines.insert(layout.lines.end(), wrapped->begin(), wrapped->end());
+        }
+        if (fits && !layout.lines.empty() && layout.lines.size() * fm.height() <= kPlateHeight)
+            return layout;
+    }
+    return std::nullopt;
+}
 
 CoverDesign coverDesign(int n)
 {
@@ -367,11 +369,10 @@ CoverDesign coverDesign(int n)
     d.layout = combo / 240;
     d.emblem = (i * 5 + i / 14) % 14;
     d.tint = d.pattern % 4;
-    titleFor((i * 181) % kCoverCount, d.line1, d.line2);
     return d;
 }
 
-QImage drawCover(int n)
+QImage drawCover(int n, const TitleLayout &title)
 {
     const CoverDesign d = coverDesign(n);
     QImage img(kCoverWidth, kCoverHeight, QImage::Format_RGB32);
@@ -392,16 +393,16 @@ QImage drawCover(int n)
     const QColor tint = kTints[d.tint];
     switch (d.layout) {
     case 0:
-        drawTitlePlate(p, QRectF(5.5, 5.5, 45, 24), d.line1, d.line2, tint);
+        drawTitlePlate(p, QRectF(5.5, 5.5, 45, 24), title, tint);
         drawMedallion(p, {28.5, 51}, 14, d.emblem, tint);
         break;
     case 1:
         drawMedallion(p, {28.5, 22}, 14, d.emblem, tint);
-        drawTitlePlate(p, QRectF(5.5, 44.5, 45, 24), d.line1, d.line2, tint);
+        drawTitlePlate(p, QRectF(5.5, 44.5, 45, 24), title, tint);
         break;
     default:
         drawMedallion(p, {18, 14}, 9.5, d.emblem, tint);
-        drawTitlePlate(p, QRectF(5.5, 27.5, 45, 24), d.line1, d.line2, tint);
+        drawTitlePlate(p, QRectF(5.5, 27.5, 45, 24), title, tint);
         drawMedallion(p, {39, 62}, 9.5, d.emblem, tint);
         break;
     }

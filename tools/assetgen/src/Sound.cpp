@@ -1,5 +1,6 @@
 #include "Sound.h"
 
+#include "LanguageTable.h"
 #include "Output.h"
 #include "Rng.h"
 
@@ -321,22 +322,25 @@ std::vector<SoundFile> synthesizeEffects()
     };
 }
 
-std::vector<SpeechLine> speechLines()
+std::vector<SpeechLine> speechLines(const LanguageTable &table)
 {
     std::vector<SpeechLine> lines = {
-        {"gut2.wav", "Gut!"},
-        {"gef.wav", "Gefunden!"},
-        {"0.wav", "Alle Bücher gefunden!"},
-        {"Gewonnen.wav", "Gewonnen! Super gemacht!"},
-        {"1.wav", "Noch ein Buch."},
+        {"gut2.wav", table.text("say.good")},
+        {"gef.wav", table.text("say.found")},
+        {"0.wav", table.text("say.allFound")},
+        {"Gewonnen.wav", table.text("say.won")},
     };
-    const char *counts[] = {"zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun", "zehn", "elf"};
-    for (int n = 2; n <= 11; ++n)
-        lines.push_back({QString::number(n) + ".wav", QString("Noch %1 Bücher.").arg(QString::fromUtf8(counts[n - 2]))});
+    for (int n = 1; n <= 11; ++n)
+        lines.push_back({QString::number(n) + ".wav", table.text(LanguageTable::countId(n))});
     return lines;
 }
 
-std::vector<SoundFile> speakAll(const std::vector<SpeechLine> &lines)
+Voice voiceOf(const LanguageTable &table)
+{
+    return {table.text("speech.voice"), table.number("speech.rate"), table.number("speech.pitch")};
+}
+
+std::vector<SoundFile> speakAll(const std::vector<SpeechLine> &lines, const Voice &voice)
 {
     const QString espeak = QStandardPaths::findExecutable("espeak-ng");
     if (espeak.isEmpty())
@@ -350,7 +354,8 @@ std::vector<SoundFile> speakAll(const std::vector<SpeechLine> &lines)
     for (size_t i = 0; i < lines.size(); ++i) {
         auto p = std::make_unique<QProcess>();
         p->setProgram(espeak);
-        p->setArguments({"-v", "de", "-s", "140", "-p", "55", "-b", "1", "-w",
+        p->setArguments({"-v", voice.name, "-s", QString::number(voice.wordsPerMinute), "-p",
+                         QString::number(voice.pitch), "-b", "1", "-w",
                          tmp.filePath(QString("line%1.wav").arg(i)), lines[i].text});
         p->start();
         procs.push_back(std::move(p));

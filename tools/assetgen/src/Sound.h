@@ -24,12 +24,24 @@ struct SoundFile {
 // The jingles and noises, made from tones here.
 std::vector<SoundFile> synthesizeEffects();
 
+class LanguageTable;
+
 struct SpeechLine {
     QString name;
     QString text;
 };
-std::vector<SpeechLine> speechLines();
+// The spoken lines of a found book's announcement, with the files the game
+// plays them from, in the table's language.
+std::vector<SpeechLine> speechLines(const LanguageTable &table);
 
-// Speaks every line with espeak-ng (German voice). Throws GenerationError if
-// espeak-ng is missing or fails.
-std::vector<SoundFile> speakAll(const std::vector<SpeechLine> &lines);
+// How espeak-ng speaks a language.
+struct Voice {
+    QString name; // an espeak-ng voice, e.g. "de"
+    int wordsPerMinute = 140;
+    int pitch = 55;
+};
+Voice voiceOf(const LanguageTable &table);
+
+// Speaks every line with espeak-ng. Throws GenerationError if espeak-ng is
+// missing, has no such voice, or fails.
+std::vector<SoundFile> speakAll(const std::vector<SpeechLine> &lines, const Voice &voice);

@@ -1,8 +1,15 @@
 // assetgen: draws every picture and makes every sound of Folianto.
 //
-//   assetgen --run DIR --sprites DIR [--sheet FILE]
+//   assetgen --texts TABLE --run DIR --sprites DIR [--sheet FILE]
+//       every picture and sound, the covers and speech in the language of
+//       TABLE (the original's, German), into the run folder DIR and the
+//       pictures compiled into the game into the sprite folder DIR
+//   assetgen --texts TABLE --run DIR --language-only [--sheet FILE]
+//       only what a further language has of its own, its covers and its
+//       speech, into its folder DIR
 
 #include "Covers.h"
+#include "LanguageTable.h"
 #include "Output.h"
 #include "Pictures.h"
 #include "Sheet.h"
@@ -19,8 +26,11 @@
 
 namespace {
 
+const char *const kUsage = "usage: assetgen --texts TABLE --run DIR (--sprites DIR | --language-only) [--sheet FILE]";
+
 struct Options {
-    QString runDir, spriteDir, sheet;
+    QString texts, runDir, spriteDir, sheet;
+    bool languageOnly = false;
 };
 
 Options parse(const QStringList &args)
@@ -33,27 +43,74 @@ Options parse(const QStringList &args)
                 throw GenerationError(("missing value after " + a).toStdString());
             return args[++i];
         };
-        if (a == "--run")
+        if (a == "--texts")
+            o.texts = value();
+        else if (a == "--run")
             o.runDir = value();
         else if (a == "--sprites")
             o.spriteDir = value();
         else if (a == "--sheet")
             o.sheet = value();
+        else if (a == "--language-only")
+            o.languageOnly = true;
         else
-            throw GenerationError(("unknown argument " + a + " (usage: assetgen --run DIR --sprites DIR [--sheet FILE])")
-                                      .toStdString());
+            throw GenerationError(("unknown argument " + a + " (" + kUsage + ")").toStdString());
     }
-    if (o.runDir.isEmpty() || o.spriteDir.isEmpty())
-        throw GenerationError("usage: assetgen --run DIR --sprites DIR [--sheet FILE]");
+    if (o.texts.isEmpty() || o.runDir.isEmpty() || o.spriteDir.isEmpty() == !o.languageOnly)
+        throw GenerationError(kUsage);
     return o;
 }
 
-std::vector<QImage> coversRange(int first, int step)
+// Every book's title laid out on its cover; the first that does not fit
+// stops the build, named.
+std::vector<TitleLayout> titleLayouts(const LanguageTable &table)
+{
+    std::vector<TitleLayout> layouts;
+    for (int n = 1; n <= kCoverCount; ++n) {
+        const QString title = table.text(LanguageTable::coverId(n));
+        const auto layout = layOutTitle(title);
+        if (!layout)
+            throw GenerationError(QString("%1: the title of book %2, \"%3\", does not fit its cover, even at the "
+                                          "smallest size; shorten it or split it with \\n")
+                                      .arg(table.source())
+                                      .arg(n)
+                                      .arg(QString(title).replace('\n', "\\n"))
+                                      .toStdString());
+        layouts.push_back(*layout);
+    }
+    return layouts;
+}
+
+std::vector<QImage> coversRange(const std::vector<TitleLayout> &titles, int first, int step)
 {
     std::vector<QImage> out;
     for (int n = first; n <= kCoverCount; n += step)
-        out.push_back(drawCover(n));
+        out.push_back(drawCover(n, titles[n - 1]));
     return out;
+}
+
+// All covers, drawn on two threads.
+std::vector<QImage> drawCovers(const std::vector<TitleLayout> &titles)
+{
+    auto odd = std::async(std::launch::async, [&] { return coversRange(titles, 1, 2); });
+    const std::vector<QImage> even = coversRange(titles, 2, 2);
+    const std::vector<QImage> oddCovers = odd.get();
+    std::vector<QImage> covers(kCoverCount);
+    for (size_t i = 0; i < oddCovers.size(); ++i)
+        covers[2 * i] = oddCovers[i];
+    for (size_t i = 0; i < even.size(); ++i)
+        covers[2 * i + 1] = even[i];
+    return covers;
+}
+
+std::vector<SheetTile> coverSample(const std::vector<QImage> &covers)
+{
+    std::vector<SheetTile> tiles;
+    for (int i = 0; i < 60; ++i) {
+        const int n = 1 + i * kCoverCount / 60;
+        tiles.push_back({QString("buch%1").arg(n), covers[n - 1], 1.0});
+    }
+    return tiles;
 }
 
 std::vector<QImage> framesRange(int first, int step)
@@ -64,28 +121,48 @@ std::vector<QImage> framesRange(int first, int step)
     return out;
 }
 
+// The files of a further language: its covers and its speech.
+int runLanguage(const Options &o, const LanguageTable &table)
+{
+    auto speech = std::async(std::launch::async, [&] { return speakAll(speechLines(table), voiceOf(table)); });
+    const std::vector<QImage> covers = drawCovers(titleLayouts(table));
+    const std::vector<SoundFile> voices = speech.get();
+    const QDir run(o.runDir);
+    if (!run.mkpath("."))
+        throw GenerationError(("cannot make the folder " + o.runDir).toStdString());
+    int written = 0, total = 0;
+    auto put = [&](const QString &path, const QByteArray &bytes) {
+        ++total;
+        written += writeIfChanged(path, bytes) ? 1 : 0;
+    };
+    for (int n = 1; n <= kCoverCount; ++n)
+        put(run.filePath(QString("buch%1.bmp").arg(n)), encodeBmp(covers[n - 1]));
+    for (const SoundFile &s : voices)
+        put(run.filePath(s.name), encodeWav(s.samples));
+    if (!o.sheet.isEmpty())
+        put(o.sheet, encodePng(composeSheet({{"Covers (sample) of " + table.source(), coverSample(covers)}})));
+    std::printf("assetgen: %s: %d files, %d updated\n", qPrintable(table.source()), total, written);
+    return 0;
+}
+
 int run(const Options &o)
 {
+    const LanguageTable table = LanguageTable::read(o.texts);
+    if (o.languageOnly)
+        return runLanguage(o, table);
+    const std::vector<TitleLayout> titles = titleLayouts(table);
+
     // Speech and the half of the drawing run alongside the main thread.
-    auto speech = std::async(std::launch::async, [] { return speakAll(speechLines()); });
-    auto oddCovers = std::async(std::launch::async, [] { return coversRange(1, 2); });
+    auto speech = std::async(std::launch::async, [&] { return speakAll(speechLines(table), voiceOf(table)); });
     auto evenFrames = std::async(std::launch::async, [] { return framesRange(2, 2); });
 
-    const std::vector<QImage> evenCovers = coversRange(2, 2);
     const std::vector<QImage> oddFrames = framesRange(1, 2);
     const std::vector<Picture> sprites = spritePictures();
     const std::vector<Picture> small = runPictures();
     const std::vector<Picture> icons = iconPictures();
     const std::vector<SoundFile> effects = synthesizeEffects();
+    const std::vector<QImage> covers = drawCovers(titles);
 
-    std::vector<QImage> covers(kCoverCount);
-    {
-        const auto odd = oddCovers.get();
-        for (size_t i = 0; i < odd.size(); ++i)
-            covers[2 * i] = odd[i];
-        for (size_t i = 0; i < evenCovers.size(); ++i)
-            covers[2 * i + 1] = evenCovers[i];
-    }
     std::vector<QImage> frames(kTitleFrames);
     {
         const auto even = evenFrames.get();
@@ -136,10 +213,7 @@ int run(const Options &o)
             pictureTiles.push_back({QFileInfo(pic.path).completeBaseName(), pic.image, 1.0});
         for (int f = 1; f <= kTitleFrames; ++f)
             titleTiles.push_back({QString("ani%1").arg(f), frames[f - 1], f == kTitleFrames ? 0.66 : 0.33});
-        for (int i = 0; i < 60; ++i) {
-            const int n = 1 + i * kCoverCount / 60;
-            coverTiles.push_back({QString("buch%1").arg(n), covers[n - 1], 1.0});
-        }
+        coverTiles = coverSample(covers);
         sections.push_back({"Sprites", spriteTiles});
         sections.push_back({"Pictures, sign and indicators", pictureTiles});
         sections.push_back({"Covers (sample)", coverTiles});
