@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "app/Menu.h"
+#include "app/TextFit.h"
 #include "app/Title.h"
 #include "platform/ControlLooks.h"
 #include "platform/ImageControl.h"
@@ -50,6 +51,9 @@ void Form1::buildLayout() {
     game_.sprites() = SpriteLists::load();
     ui_->setupUi(this);
     applyLayoutLooks(this);
+    // Each text holds its words in the language in force.
+    parts_->menu.fitHelp();
+    fitTexts(*this);
     keepKeysForTheGame();
 
     platform_.boundary.setNotice([this](const QString& message) { view_.showNotice(message); });

@@ -1,9 +1,10 @@
 #include "app/Form1View.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
+#include "app/TextFit.h"
 #include "assets/AssetNames.h"
-#include "game/Overview.h"
 #include "platform/ControlLooks.h"
 #include "platform/ControlLookup.h"
 #include "platform/Faults.h"
@@ -48,8 +49,14 @@ int Form1View::controlBarHeight() const { return ui_.Panel2->height(); }
 void Form1View::repaintNow() { area_.repaint(); }
 void Form1View::setCaption(const QString& text) { setWindowCaption(area_, text); }
 
-void Form1View::showNotice(const QString& message) {
-    ui_.Panel7->setCaption(message);
+QString Form1View::inWords(const NoticeText& message) {
+    if (!message.key()) return message.detail();
+    return message.inWords(QCoreApplication::translate(NoticeText::kContext, message.key()));
+}
+
+void Form1View::showNotice(const NoticeText& message) {
+    ui_.Panel7->setCaption(inWords(message));
+    fitText(*ui_.Panel7);
     ui_.Panel7->show();
 }
 
@@ -89,7 +96,8 @@ void Form1View::showMenu() { ui_.Panel8->show(); }
 
 void Form1View::offerNewGame() {
     if (repaintMenu) repaintMenu();
-    ui_.Label7->setText(QStringLiteral("Neues Spiel"));
+    //: Main menu entry after a game: starts the next game.
+    ui_.Label7->setText(QCoreApplication::translate("Form1", "Neues Spiel"));
     ui_.Label7->adjustSize();  // the entry sizes to its caption
 }
 
@@ -137,10 +145,17 @@ void Form1View::showOverviewFrame(int frame) {
     ui_.anifilm->drawPicture(holder.picture(), QPoint(1, 1));
 }
 
+QString Form1View::headingText(Heading heading) {
+    if (heading == Heading::Won)
+        //: Heading of the book overview once all twelve books are found (large letters).
+        return QCoreApplication::translate("Form1", "Gewonnen");
+    return QCoreApplication::translate("Form1", "Suchen:");
+}
+
 void Form1View::setHeading(Heading heading) {
     QLabel& label = *ui_.Label2;
     const bool won = heading == Heading::Won;
-    label.setText(won ? Overview::kWonCaption : QStringLiteral("Suchen:"));
+    label.setText(headingText(heading));
     QFont font = label.font();
     font.setPixelSize(won ? kWonHeadingPixels : kSearchHeadingPixels);
     label.setFont(font);
@@ -210,6 +225,13 @@ void Form1View::showMonitorLists(const QStringList& wanted, const QStringList& s
     ui_.ListBox5->appendLines(worms);
 }
 
-void Form1View::logSwap(const QString& line) { ui_.ListBox6->appendLine(line); }
+void Form1View::logSwap(int worm, int wormBook, int shelfBook) {
+    // The second worm's lines stand indented.
+    const QString indent = worm == 1 ? QString() : QStringLiteral("   ");
+    //: Developer monitor's log of a bookworm's swap: %1 the book the worm now carries, %2 the book it left in
+    //: the shelf, %3 the worm's number.
+    const QString line = QCoreApplication::translate("Monitor", "Nehme:%1  gebe:%2 Name: Wurm %3");
+    ui_.ListBox6->appendLine(indent + line.arg(wormBook).arg(shelfBook).arg(worm));
+}
 
 }  // namespace folianto

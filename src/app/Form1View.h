@@ -28,7 +28,11 @@ public:
     int controlBarHeight() const override;
     void repaintNow() override;
     void setCaption(const QString& text) override;
-    void showNotice(const QString& message) override;
+    void showNotice(const NoticeText& message) override;
+    // A message of the notice in the player's language.
+    static QString inWords(const NoticeText& message);
+    // The text of the overview's left page under each heading.
+    static QString headingText(Heading heading);
 
     void placeOverlays() override;
     void recordBookTable(BookTable table, const QStringList& lines) override;
@@ -72,7 +76,7 @@ public:
     void toggleDeveloperControls() override;
     void toggleMonitorPanel() override;
     void showMonitorLists(const QStringList& wanted, const QStringList& shelves, const QStringList& worms) override;
-    void logSwap(const QString& line) override;
+    void logSwap(int worm, int wormBook, int shelfBook) override;
 
 private:
     // The area's control of that name (any letter case), or a LookupFault.

@@ -1,6 +1,10 @@
 #include "app/Menu.h"
 
 #include <QRadioButton>
+#include <algorithm>
+#include <map>
+
+#include "app/TextFit.h"
 
 #include "assets/AssetNames.h"
 #include "state/GameContext.h"
@@ -50,6 +54,30 @@ void Menu::backFromHelp() {
     ui_.Panel8->show();
     ctx_.platform.processMessages();
     repaintMenu();
+}
+
+void Menu::fitHelp() {
+    QWidget& content = *ui_.Panel11;
+    std::map<QWidget*, QRect> designed;
+    for (QObject* object : content.children())
+        if (auto* item = qobject_cast<QWidget*>(object)) designed[item] = item->geometry();
+    // What each text grew by; everything whose top lies at or below the
+    // text's designed foot moves down by it.
+    int grownInAll = 0;
+    std::map<QWidget*, int> shift;
+    for (const auto& [item, place] : designed) {
+        fitText(*item);
+        const int grown = item->height() - place.height();
+        if (grown <= 0) continue;
+        grownInAll += grown;
+        for (const auto& [other, otherPlace] : designed)
+            if (other != item && otherPlace.top() >= place.y() + place.height()) shift[other] += grown;
+    }
+    for (const auto& [item, by] : shift) item->move(item->x(), item->y() + by);
+    if (grownInAll == 0) return;
+    content.resize(content.width(), content.height() + grownInAll);
+    QScrollBar& bar = *ui_.ScrollBar1;
+    bar.setMaximum(bar.maximum() + (grownInAll + kHelpStep - 1) / kHelpStep);
 }
 
 void Menu::repaintMenu() {

@@ -23,6 +23,10 @@ public:
     void backFromHelp();                   // either "zurück"
     // Draws the last title frame and the sign and paints the entries over them.
     void repaintMenu();
+    // Makes each of the help's texts hold its words (see TextFit): whatever
+    // stands below a text that grew moves down with it, and the content and
+    // its scroll range grow to match. With the original's words nothing moves.
+    void fitHelp();
 
     // Has the game set up a new game, once the menu has made way for it.
     std::function<void()> startLoading;

@@ -11,6 +11,8 @@ struct Options {
     std::optional<double> scale;
     // An ordinary desktop window of the game's size instead of the whole screen.
     bool window = false;
+    // The language asked for ("en"); empty: the desktop's, if the game has it.
+    QString language;
     bool help = false;
     // Set when the command line cannot be understood.
     QString error;
@@ -21,7 +23,7 @@ struct Options {
 // ("-platform wayland" and the like).
 Options parseOptions(const QStringList& arguments);
 
-// The text of --help.
-QString usageText();
+// The text of --help, naming the languages the game speaks.
+QString usageText(const QString& languages = {});
 
 }  // namespace folianto

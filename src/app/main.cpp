@@ -1,6 +1,8 @@
 // Folianto: Pello searches a library for twelve wanted books.
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include "app/DesktopEntry.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "app/Language.h"
 #include "app/Options.h"
 #include "app/PadControl.h"
 #include "app/Startup.h"
@@ -21,6 +24,7 @@
 #include "platform/SdlSound.h"
 #include "platform/VirtualPad.h"
 #include "platform/WindowQuery.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 
@@ -34,13 +38,22 @@ QStringList argumentsOf(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace folianto;
+    // The languages lie beside the program; it is asked for them before Qt
+    // could say where that is.
+    setProgramFolder(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath());
+    const QStringList languages = language::shipped();
     const Options options = parseOptions(argumentsOf(argc, argv));
     if (options.help) {
-        std::fputs(qPrintable(usageText()), stdout);
+        std::fputs(qPrintable(usageText(language::listed(languages))), stdout);
         return 0;
     }
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "folianto: %s\n%s", qPrintable(options.error), qPrintable(usageText()));
+        std::fprintf(stderr, "folianto: %s\n%s", qPrintable(options.error), qPrintable(usageText(language::listed(languages))));
+        return 2;
+    }
+    const language::Choice spoken = language::choose(options.language, QLocale::system().uiLanguages(), languages);
+    if (!spoken.error.isEmpty()) {
+        std::fprintf(stderr, "folianto: %s\n", qPrintable(spoken.error));
         return 2;
     }
     const DisplayCheck display = checkDisplay();
@@ -55,6 +68,15 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutions();
+    // The language is in force before any text is shown. One whose files
+    // cannot be read leaves the game in its original language.
+    std::unique_ptr<LanguageInUse> inUse;
+    try {
+        inUse = std::make_unique<LanguageInUse>(spoken.code);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Folianto: %s; playing in German\n", e.what());
+        inUse = std::make_unique<LanguageInUse>(QString::fromLatin1(language::kOriginal));
+    }
 
     // The size is settled before the first window is made. By default the
     // game is as large as the screen allows, as it was on the screens it was

@@ -1,18 +1,28 @@
 #pragma once
 #include <QString>
 
+#include "platform/WorkingFolder.h"
+
 // The names of the game's picture and sound files in the working folder.
-// Numbers are written in decimal without leading zeros.
+// Numbers are written in decimal without leading zeros. The covers (with
+// their titles) and the spoken lines are the chosen language's own: they are
+// named inside its folder.
 namespace folianto::asset {
 
-inline QString coverFile(int book) { return QStringLiteral("buch%1.bmp").arg(book); }
+inline QString coverFile(int book) { return inLanguage(QStringLiteral("buch%1.bmp").arg(book)); }
 inline QString frameFile(int frame) { return QStringLiteral("ani%1.bmp").arg(frame); }
 inline QString frameHolderName(int frame) { return QStringLiteral("imageani%1").arg(frame); }
 // The two controls of a wanted book's slot (1 to 12): its cover in the book
 // overview, and its button at a search terminal.
 inline QString overviewCoverName(int slot) { return QStringLiteral("image%1").arg(slot); }
 inline QString bookButtonName(int slot) { return QStringLiteral("s%1").arg(slot); }
-inline QString countSound(int remaining) { return QStringLiteral("%1.wav").arg(remaining); }
+// The spoken lines of a found book's announcement: "good", "found", how many
+// books are still to find, all found, and the won game.
+inline QString countSound(int remaining) { return inLanguage(QStringLiteral("%1.wav").arg(remaining)); }
+inline QString goodSound() { return inLanguage(QStringLiteral("gut2.wav")); }
+inline QString foundSound() { return inLanguage(QStringLiteral("gef.wav")); }
+inline QString allFoundSound() { return inLanguage(QStringLiteral("0.wav")); }
+inline QString wonSound() { return inLanguage(QStringLiteral("Gewonnen.wav")); }
 
 inline const QString kSignFile = QStringLiteral("schiben.bmp");
 inline const QString kSignHolderName = QStringLiteral("schi");
@@ -25,11 +35,7 @@ inline const QString kBookOpen = QStringLiteral("offen2.bmp");
 inline const QString kTitleTune = QStringLiteral("pelloton.wav");
 inline const QString kMenuClick = QStringLiteral("klickdum.wav");
 inline const QString kHelpClick = QStringLiteral("klickzuruck.wav");
-inline const QString kGoodSound = QStringLiteral("gut2.wav");
-inline const QString kFoundSound = QStringLiteral("gef.wav");
 inline const QString kAnnounceEnd = QStringLiteral("leer.wav");
-inline const QString kAllFound = QStringLiteral("0.wav");
-inline const QString kWonSound = QStringLiteral("Gewonnen.wav");
 inline const QString kComputerYes = QStringLiteral("suche.wav");
 inline const QString kComputerNo = QStringLiteral("suchno.wav");
 inline const QString kComputerSearch = QStringLiteral("comps.wav");

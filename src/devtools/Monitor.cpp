@@ -27,8 +27,8 @@ void Monitor::refill() {
     ctx_.view.showMonitorLists(wanted, shelves, worms);
 }
 
-void Monitor::logSwap(const QString& line) {
-    ctx_.view.logSwap(line);
+void Monitor::logSwap(int worm, int wormBook, int shelfBook) {
+    ctx_.view.logSwap(worm, wormBook, shelfBook);
 }
 
 }  // namespace folianto

@@ -17,7 +17,7 @@ public:
     void toggleControls();  // the developer key
     void togglePanel();     // "Uberwache"
     void refill();          // "Button1": the lists as the game stands now
-    void logSwap(const QString& line);
+    void logSwap(int worm, int wormBook, int shelfBook);
 
 private:
     GameContext& ctx_;

@@ -39,13 +39,8 @@ void Bookworms::swapWithShelves(int worm) {
         if (k == s.wormLastShelf[worm] || !wormOverShelf(at, QPoint(s.shelfX[k], s.shelfY[k]))) continue;
         std::swap(s.wormBook[worm], s.shelfBook[k]);
         s.wormLastShelf[worm] = std::uint8_t(k);
-        if (ctx_.logSwap) ctx_.logSwap(swapLine(worm, s.wormBook[worm], s.shelfBook[k]));
+        if (ctx_.logSwap) ctx_.logSwap(worm, s.wormBook[worm], s.shelfBook[k]);
     }
-}
-
-QString Bookworms::swapLine(int worm, int wormBook, int shelfBook) {
-    const QString take = worm == 1 ? QStringLiteral("Nehme:") : QStringLiteral("   Nehme:");
-    return QStringLiteral("%1%2  gebe:%3 Name: Wurm %4").arg(take).arg(wormBook).arg(shelfBook).arg(worm);
 }
 
 }  // namespace folianto

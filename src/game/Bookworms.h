@@ -15,7 +15,6 @@ public:
 
     // The developers' log line of a swap: what the worm now carries, what it
     // left in the shelf.
-    static QString swapLine(int worm, int wormBook, int shelfBook);
 
 private:
     void newGoal(int worm);

@@ -31,11 +31,11 @@ FoundBook::Outcome FoundBook::take(int slot, int shelf) {
 
 FoundBook::Outcome FoundBook::announce(int slot, int remaining, int generation) {
     Sound& sound = ctx_.platform.sound;
-    sound.play(asset::kGoodSound, PlayMode::Sync);
-    sound.play(asset::kGoodSound, PlayMode::Sync);
+    sound.play(asset::goodSound(), PlayMode::Sync);
+    sound.play(asset::goodSound(), PlayMode::Sync);
     ctx_.view.setFoundPopupShown(true);
     if (!waitForMessages(generation)) return leftMeanwhile();
-    sound.play(asset::kFoundSound, PlayMode::Sync);
+    sound.play(asset::foundSound(), PlayMode::Sync);
     sound.play(asset::countSound(remaining), PlayMode::Sync);
     sound.play(asset::kAnnounceEnd, PlayMode::Sync);
     ctx_.view.setFoundPopupShown(false);
@@ -51,7 +51,7 @@ FoundBook::Outcome FoundBook::win(int slot, int generation) {
     GameView& view = ctx_.view;
     view.setFoundPopupShown(true);
     if (!waitForMessages(generation)) return leftMeanwhile();
-    ctx_.platform.sound.play(asset::kAllFound, PlayMode::Sync);
+    ctx_.platform.sound.play(asset::allFoundSound(), PlayMode::Sync);
     view.setFoundPopupShown(false);
 
     ctx_.state.won = true;

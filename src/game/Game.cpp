@@ -22,7 +22,7 @@ struct Game::Parts {
     explicit Parts(GameContext& ctx)
         : setup(ctx), hero(ctx), ctrlActions(ctx), foundBook(ctx), searchComputer(ctx), bookworms(ctx), rat(ctx),
           libraryMap(ctx), world(ctx), screenRefresh(ctx), overview(ctx), leaving(ctx), monitor(ctx) {
-        ctx.logSwap = [this](const QString& line) { monitor.logSwap(line); };
+        ctx.logSwap = [this](int worm, int wormBook, int shelfBook) { monitor.logSwap(worm, wormBook, shelfBook); };
         ctx.setup = &setup;
         ctx.hero = &hero;
         ctx.ctrlActions = &ctrlActions;

@@ -11,8 +11,6 @@ struct GameContext;
 // and down from 15 while closing.
 class Overview {
 public:
-    // The caption of the left page that marks a won game.
-    static inline const QString kWonCaption = QStringLiteral("Gewonnen");
     // A found book's cover stands this far right of its home on the left page.
     static constexpr int kFoundPageShift = 290;
 

@@ -2,6 +2,7 @@
 
 #include "assets/AssetNames.h"
 #include "game/AdversaryRules.h"
+#include "game/Notices.h"
 #include "game/Overview.h"
 #include "render/World.h"
 #include "state/GameContext.h"
@@ -26,23 +27,23 @@ void Rat::steal() {
     Random& random = ctx_.platform.random;
     random.reseedFromClock();
     int slot = 0;
-    ctx_.guarded(QStringLiteral("Ratte fehler 1"),
+    ctx_.guarded(notice::kRatFailed1,
                  [&] { slot = chooseStolenSlot(s.wanted, [&random](int n) { return random.next(n); }); });
     ctx_.platform.sound.play(asset::kRatSound, PlayMode::Async);
-    ctx_.guarded(QStringLiteral("Ratte fehler 2"), [&] { s.wanted[slot] = s.wantedCopy[slot]; });
+    ctx_.guarded(notice::kRatFailed2, [&] { s.wanted[slot] = s.wantedCopy[slot]; });
     // The book goes into every shelf that is empty, or that a worm left
     // holding nothing.
     for (int k = 1; k <= kShelfCount; ++k) {
         if (s.shelfBook[k] != kEmptyShelf && s.shelfBook[k] != 0) continue;
-        ctx_.guarded(QStringLiteral("Ratte fehler 3"), [&] { s.shelfBook[k] = s.wantedBook(slot); });
+        ctx_.guarded(notice::kRatFailed3, [&] { s.shelfBook[k] = s.wantedBook(slot); });
     }
     // The game's state says so at once; the screen follows, as far as its
     // controls are there.
     s.bookOffered[slot] = true;
-    ctx_.guarded(QStringLiteral("Ratte fehler 4"), [&] { ctx_.view.setBookOffered(slot, true); });
+    ctx_.guarded(notice::kRatFailed4, [&] { ctx_.view.setBookOffered(slot, true); });
     const bool coverWasFound = s.coverOnFoundPage[slot];
     s.coverOnFoundPage[slot] = false;
-    ctx_.guarded(QStringLiteral("Ratten fehler 5"), [&] {
+    ctx_.guarded(notice::kRatFailed5, [&] {
         ctx_.view.lookUpCover(slot);
         if (coverWasFound) ctx_.view.placeCover(slot, s.slotPos[slot]);
         s.ratX = random.next(kRatPlaceRange);

@@ -50,7 +50,7 @@ void SearchComputer::openTerminal(int computer) {
     pausePlay(ctx_);
 }
 
-void SearchComputer::showOuterPanels(bool show, const QString& lookupFailure) {
+void SearchComputer::showOuterPanels(bool show, const char* lookupFailure) {
     for (int i = 2; i <= kComputerCount; ++i)
         ctx_.guarded(lookupFailure, [&] { ctx_.view.setOuterPanelShown(i, show); });
 }
@@ -129,7 +129,7 @@ void SearchComputer::closeThroughMap() {
     ctx_.world->drawMinimap();
 }
 
-void SearchComputer::closeTerminal(const QString& lookupFailure) {
+void SearchComputer::closeTerminal(const char* lookupFailure) {
     ++closings_;
     ctx_.state.terminal.open = false;
     ctx_.view.setTerminalShown(false);

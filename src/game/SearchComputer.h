@@ -34,9 +34,9 @@ private:
     void openTerminal(int computer);
     // Hides the terminal, its inside put back for the next opening, and lets
     // play go on.
-    void closeTerminal(const QString& lookupFailure);
+    void closeTerminal(const char* lookupFailure);
     // Shows or hides the three panels around the terminal, each on its own.
-    void showOuterPanels(bool show, const QString& lookupFailure);
+    void showOuterPanels(bool show, const char* lookupFailure);
     void buildMap(int book, const QString& sound);
     // Whether a press now still belongs to the click that chose the book.
     bool withinChoice() const;

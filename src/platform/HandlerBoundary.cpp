@@ -3,16 +3,20 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/Faults.h"
+
 namespace folianto {
 
 void HandlerBoundary::run(const char* handlerName, const std::function<void()>& body) noexcept {
     ++depth_;
     try {
         body();
+    } catch (const Fault& fault) {
+        report(handlerName, fault.notice());
     } catch (const std::exception& e) {
         report(handlerName, QString::fromStdString(e.what()));
     } catch (...) {
-        report(handlerName, QStringLiteral("Unbekannter Fehler"));
+        report(handlerName, QT_TRANSLATE_NOOP("Notice", "Unbekannter Fehler"));
     }
     if (--depth_ == 0 && watcher_) {
         try {
@@ -22,7 +26,7 @@ void HandlerBoundary::run(const char* handlerName, const std::function<void()>& 
     }
 }
 
-bool HandlerBoundary::guarded(const QString& message, const std::function<void()>& step) {
+bool HandlerBoundary::guarded(const NoticeText& message, const std::function<void()>& step) {
     try {
         step();
         return true;
@@ -32,13 +36,13 @@ bool HandlerBoundary::guarded(const QString& message, const std::function<void()
     }
 }
 
-void HandlerBoundary::report(const char* handlerName, const QString& what) noexcept {
+void HandlerBoundary::report(const char* handlerName, const NoticeText& what) noexcept {
     ++unguardedFailures_;
     try {
-        lastUnguardedFailure_ = QString::fromUtf8(handlerName) + QStringLiteral(": ") + what;
+        lastUnguardedFailure_ = QString::fromUtf8(handlerName) + QStringLiteral(": ") + what.original();
+        std::fprintf(stderr, "Folianto: %s: %s\n", handlerName, what.original().toLocal8Bit().constData());
     } catch (...) {
     }
-    std::fprintf(stderr, "Folianto: %s: %s\n", handlerName, what.toLocal8Bit().constData());
     try {
         if (showNotice_) showNotice_(what);
     } catch (...) {

@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/NoticeText.h"
+
 namespace folianto {
 
 // Every timer tick, key and click of the game runs through here. A guarded
@@ -11,7 +13,7 @@ namespace folianto {
 // escapes into Qt's event dispatch.
 class HandlerBoundary {
 public:
-    using Notice = std::function<void(const QString&)>;
+    using Notice = std::function<void(const NoticeText&)>;
 
     explicit HandlerBoundary(Notice showNotice = {}) : showNotice_(std::move(showNotice)) {}
     void setNotice(Notice showNotice) { showNotice_ = std::move(showNotice); }
@@ -20,7 +22,7 @@ public:
     void run(const char* handlerName, const std::function<void()>& body) noexcept;
 
     // Runs one guarded step: on failure shows `message` and returns false.
-    bool guarded(const QString& message, const std::function<void()>& step);
+    bool guarded(const NoticeText& message, const std::function<void()>& step);
 
     // How many handlers ended early on an unguarded failure, and the last
     // one's handler and message (for tests).
@@ -34,7 +36,7 @@ public:
     void setWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
 
 private:
-    void report(const char* handlerName, const QString& what) noexcept;
+    void report(const char* handlerName, const NoticeText& what) noexcept;
 
     Notice showNotice_;
     Watcher watcher_;

@@ -8,21 +8,31 @@ namespace folianto {
 
 Label::Label(QWidget* parent) : QLabel(parent) {}
 
+namespace {
+// Captions made of a heading, a long run of spaces and a text rely on the
+// run to push the text onto a new line; Qt lets trailing spaces hang past
+// the edge instead, so such a run is drawn as a line break.
+const QRegularExpression& spaceRun() {
+    static const QRegularExpression run(QStringLiteral(" {8,}"));
+    return run;
+}
+}  // namespace
+
+QString Label::shownText() const {
+    if (!wordWrap() || !text().contains(spaceRun())) return text();
+    QString shown = text();
+    return shown.replace(spaceRun(), QStringLiteral("\n"));
+}
+
 void Label::paintEvent(QPaintEvent* event) {
-    // Captions made of a heading, a long run of spaces and a text rely on the
-    // run to push the text onto a new line; Qt lets trailing spaces hang past
-    // the edge instead, so such a run is drawn as a line break.
-    static const QRegularExpression spaceRun(QStringLiteral(" {8,}"));
-    if (!wordWrap() || !text().contains(spaceRun)) {
+    if (!wordWrap() || !text().contains(spaceRun())) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());
-    QString shown = text();
-    shown.replace(spaceRun, QStringLiteral("\n"));
-    p.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, shown);
+    p.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, shownText());
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

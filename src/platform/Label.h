@@ -10,6 +10,11 @@ class Label : public QLabel {
 public:
     explicit Label(QWidget* parent = nullptr);
 
+    // The text as it is drawn: in a label that wraps its words, a long run of
+    // spaces (which the original layout uses to start a new line) as a line
+    // break.
+    QString shownText() const;
+
 signals:
     void clicked();
     void mouseReleased();

@@ -29,6 +29,12 @@ Panel::Panel(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
 }
 
+int Panel::captionFlags() const {
+    // A caption too long for one line wraps at its spaces.
+    const bool oneLine = fontMetrics().horizontalAdvance(caption_) <= width();
+    return Qt::AlignCenter | (oneLine ? 0 : Qt::TextWordWrap);
+}
+
 void Panel::setCaption(const QString& text) {
     caption_ = text;
     update();
@@ -62,7 +68,7 @@ void Panel::paintEvent(QPaintEvent*) {
     if (!caption_.isEmpty()) {
         p.setPen(palette().color(QPalette::WindowText));
         p.setFont(font());
-        p.drawText(rect(), Qt::AlignCenter, caption_);
+        p.drawText(rect(), captionFlags(), caption_);
     }
 }
 

@@ -19,6 +19,8 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString& text);
+    // How the caption is drawn, centred over the whole panel.
+    int captionFlags() const;
     int bevelOuter() const { return bevelOuter_; }
     void setBevelOuter(int bevel);
     int bevelInner() const { return bevelInner_; }

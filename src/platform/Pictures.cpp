@@ -26,7 +26,7 @@ QImage readPicture(const QString& fileName) {
     const QString path = findWorkingFile(fileName);
     if (path.isEmpty()) {
         tellOnce("missing", fileName);
-        throw LoadFault(QStringLiteral("Bilddatei fehlt: ") + fileName);
+        throw LoadFault(QT_TRANSLATE_NOOP("Notice", "Bilddatei fehlt: %1"), fileName);
     }
     // Naming the format by the file's ending spares probing every decoder.
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
@@ -36,7 +36,7 @@ QImage readPicture(const QString& fileName) {
     QImage image = reader.read();
     if (image.isNull()) {
         tellOnce("unreadable", fileName);
-        throw LoadFault(QStringLiteral("Bilddatei unlesbar: ") + fileName);
+        throw LoadFault(QT_TRANSLATE_NOOP("Notice", "Bilddatei unlesbar: %1"), fileName);
     }
     return image;
 }

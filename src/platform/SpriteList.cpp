@@ -16,7 +16,7 @@ SpriteList::SpriteList(const QImage& strip, QSize frameSize) : frameSize_(frameS
 
 const QImage& SpriteList::frame(int index) const {
     if (index < 0 || index >= count())
-        throw Fault(QStringLiteral("Bild %1 fehlt in der Bildliste").arg(index));
+        throw Fault(QT_TRANSLATE_NOOP("Notice", "Bild %1 fehlt in der Bildliste"), QString::number(index));
     return frames_[std::size_t(index)];
 }
 

@@ -15,14 +15,32 @@ QString& programFolderSetting() {
     static QString folder;
     return folder;
 }
+QString& languageFolderSetting() {
+    static QString folder;
+    return folder;
+}
 
+// `fileName` (perhaps inside a subfolder of `dir`) by its exact name, else by
+// a name that differs only in letter case.
 QString findIn(const QDir& dir, const QString& fileName) {
     const QString exact = dir.filePath(fileName);
     if (QFileInfo(exact).isFile()) return exact;
-    const QStringList all = dir.entryList(QDir::Files);
+    const int slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const QDir folder(slash < 0 ? dir.path() : dir.filePath(fileName.left(slash)));
+    const QString name = fileName.mid(slash + 1);
+    const QStringList all = folder.entryList(QDir::Files);
     for (const QString& candidate : all)
-        if (candidate.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(candidate);
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(candidate);
     return {};
+}
+
+// A name inside the game's folders: relative, and never stepping out.
+bool staysInside(const QString& fileName) {
+    if (fileName.isEmpty() || fileName.startsWith(QLatin1Char('/'))) return false;
+    const QStringList parts = fileName.split(QLatin1Char('/'));
+    for (const QString& part : parts)
+        if (part.isEmpty() || part == QLatin1String("..") || part == QLatin1String(".")) return false;
+    return true;
 }
 }  // namespace
 
@@ -55,12 +73,25 @@ QStringList searchFolders() {
 }
 
 QString findWorkingFile(const QString& fileName) {
-    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/'))) return {};
+    if (!staysInside(fileName)) return {};
     // The program's folder is asked only when the working folder lacks the file.
     const QString path = findIn(QDir(workingFolder()), fileName);
     if (!path.isEmpty()) return path;
     const QStringList folders = searchFolders();
     return folders.size() > 1 ? findIn(QDir(folders[1]), fileName) : QString();
+}
+
+QString languageFolder() {
+    return languageFolderSetting();
+}
+
+void setLanguageFolder(const QString& folder) {
+    languageFolderSetting() = folder;
+}
+
+QString inLanguage(const QString& fileName) {
+    const QString& folder = languageFolderSetting();
+    return folder.isEmpty() ? fileName : folder + QLatin1Char('/') + fileName;
 }
 
 }  // namespace folianto

@@ -44,20 +44,21 @@ struct GameContext {
     // messages run can tell whether its game is still the one running.
     int gameGeneration = 0;
     // Shows the error notice with a message.
-    void showError(const QString& message) { view.showNotice(message); }
+    void showError(const NoticeText& message) { view.showNotice(message); }
     // Sets the game window's caption, where the game leaves traces of what
     // it is doing (developers read them).
     void setCaption(const QString& text) { view.setCaption(text); }
     // Runs one guarded step; on failure the notice shows `message`.
-    bool guarded(const QString& message, const std::function<void()>& step) {
+    bool guarded(const NoticeText& message, const std::function<void()>& step) {
         return platform.boundary.guarded(message, step);
     }
     // Lets waiting messages run, among them perhaps a click on the door, and
     // tells whether the game of `generation` is still the one playing.
     bool pumpMessagesStillPlaying(int generation);
 
-    // Writes a line into the developers' log of the worms' swaps.
-    std::function<void(const QString&)> logSwap;
+    // Writes a swap into the developers' log of the worms' swaps: the worm,
+    // what it carries now and what the shelf holds now.
+    std::function<void(int worm, int wormBook, int shelfBook)> logSwap;
 
     Setup* setup = nullptr;
     Hero* hero = nullptr;

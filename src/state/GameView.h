@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/NoticeText.h"
+
 namespace folianto {
 
 // The game's three drawn maps.
@@ -48,7 +50,7 @@ public:
     // The window's caption, where the game leaves traces for developers.
     virtual void setCaption(const QString& text) = 0;
     // The error notice, with its message.
-    virtual void showNotice(const QString& message) = 0;
+    virtual void showNotice(const NoticeText& message) = 0;
 
     // --- a game begins and ends ---
     // Every panel shown over the library goes to its place.
@@ -116,7 +118,9 @@ public:
     virtual void toggleMonitorPanel() = 0;
     virtual void showMonitorLists(const QStringList& wanted, const QStringList& shelves,
                                   const QStringList& worms) = 0;
-    virtual void logSwap(const QString& line) = 0;
+    // A worm swapped books with a shelf: what the worm carries now, and the
+    // shelf.
+    virtual void logSwap(int worm, int wormBook, int shelfBook) = 0;
 };
 
 }  // namespace folianto

@@ -79,10 +79,10 @@ TEST_F(MonitorTest, SwapLogKeepsItsNewestLines) {
     ListBox& log = *s.ui().ListBox6;
     log.clear();
     GameContext& ctx = s.game.context();
-    for (int i = 1; i <= 5003; ++i) ctx.logSwap(QStringLiteral("Zeile %1").arg(i));
+    for (int i = 1; i <= 5003; ++i) ctx.logSwap(1, i, 0);
     EXPECT_EQ(log.count(), 5000);
-    EXPECT_EQ(log.lines().first(), "Zeile 4");
-    EXPECT_EQ(log.lines().last(), "Zeile 5003");
+    EXPECT_EQ(log.lines().first(), "Nehme:4  gebe:0 Name: Wurm 1");
+    EXPECT_EQ(log.lines().last(), "Nehme:5003  gebe:0 Name: Wurm 1");
 }
 
 // The hidden record lists get every game's tables and keep their newest 5000

@@ -18,7 +18,7 @@ public:
     int controlBarHeight() const override { return 76; }
     void repaintNow() override {}
     void setCaption(const QString&) override {}
-    void showNotice(const QString& message) override {
+    void showNotice(const NoticeText& message) override {
         if (noticeShown) noticeShown(message);
     }
 
@@ -64,7 +64,7 @@ public:
     void toggleDeveloperControls() override {}
     void toggleMonitorPanel() override {}
     void showMonitorLists(const QStringList&, const QStringList&, const QStringList&) override {}
-    void logSwap(const QString&) override {}
+    void logSwap(int, int, int) override {}
 
 private:
     QImage none_;

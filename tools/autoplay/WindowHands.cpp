@@ -103,7 +103,7 @@ std::optional<QString> WindowHands::screenDisagrees() {
     if (!wrong) wrong = differ("the found book", ui.Panel9->isVisibleTo(area), s.announcing);
     if (!wrong) wrong = differ("the terminal's map", !ui.suchfilm->isHidden(), s.terminal.mapShown);
     if (!wrong) wrong = differ("\"Aus\"", !ui.Label6->isHidden(), !s.terminal.powerLocked);
-    if (!wrong) wrong = differ("\"Gewonnen\"", ui.Label2->text() == QStringLiteral("Gewonnen"), s.won);
+    if (!wrong) wrong = differ("\"Gewonnen\"", ui.Label2->text() == Form1View::headingText(Heading::Won), s.won);
     for (int k = 1; k <= kWantedCount && !wrong; ++k) {
         const QWidget* cover = covers_[std::size_t(k)];
         const QWidget* button = buttons_[std::size_t(k)];

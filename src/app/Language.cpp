@@ -1,0 +1,97 @@
+#include "app/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <stdexcept>
+
+#include "platform/WorkingFolder.h"
+
+namespace folianto {
+
+namespace {
+
+// Where a further language keeps its files, inside the game's folders.
+QString folderOf(const QString& code) {
+    return QStringLiteral("lang/") + code;
+}
+
+constexpr const char* kTranslationFile = "folianto.qm";
+
+// "en_GB" and "en-gb" are the same language as "en-GB".
+QString normalised(QString code) {
+    return code.replace(QLatin1Char('_'), QLatin1Char('-')).toLower();
+}
+
+}  // namespace
+
+namespace language {
+
+QStringList shipped() {
+    QStringList further;
+    for (const QString& folder : searchFolders()) {
+        const QDir languages(QDir(folder).filePath(QStringLiteral("lang")));
+        for (const QString& code : languages.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (code == QLatin1String(kOriginal) || further.contains(code)) continue;
+            if (QFileInfo(languages.filePath(code + QLatin1Char('/') + QLatin1String(kTranslationFile))).isFile())
+                further << code;
+        }
+    }
+    further.sort();
+    return QStringList{QString::fromLatin1(kOriginal)} + further;
+}
+
+QString listed(const QStringList& codes) {
+    QStringList named;
+    for (const QString& code : codes) {
+        const QLocale locale(code);
+        // A code Qt does not know as a language (a test's pseudo-language) stands alone.
+        const bool known = locale.language() != QLocale::C;
+        named << (known ? QStringLiteral("%1 (%2)").arg(code, QLocale::languageToString(locale.language())) : code);
+    }
+    return named.join(QStringLiteral(", "));
+}
+
+Choice choose(const QString& asked, const QStringList& desktopLanguages, const QStringList& shipped) {
+    auto find = [&](const QString& code) -> QString {
+        for (const QString& language : shipped)
+            if (normalised(language) == normalised(code)) return language;
+        return {};
+    };
+    if (!asked.isEmpty()) {
+        const QString found = find(asked);
+        if (found.isEmpty())
+            return {QString::fromLatin1(kOriginal),
+                    QStringLiteral("the game does not speak \"%1\"; it speaks %2").arg(asked, listed(shipped))};
+        return {found, {}};
+    }
+    for (const QString& wanted : desktopLanguages) {
+        QString found = find(wanted);
+        if (found.isEmpty()) found = find(normalised(wanted).section(QLatin1Char('-'), 0, 0));
+        if (!found.isEmpty()) return {found, {}};
+    }
+    return {QString::fromLatin1(kOriginal), {}};
+}
+
+}  // namespace language
+
+LanguageInUse::LanguageInUse(const QString& code) : code_(code) {
+    if (code == QLatin1String(language::kOriginal)) return;
+    const QString file = findWorkingFile(folderOf(code) + QLatin1Char('/') + QLatin1String(kTranslationFile));
+    auto translator = std::make_unique<QTranslator>();
+    if (file.isEmpty() || !translator->load(file))
+        throw std::runtime_error(
+            QStringLiteral("cannot read the translation of \"%1\" (%2/%3)").arg(code, folderOf(code), kTranslationFile).toStdString());
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
+    setLanguageFolder(folderOf(code));
+}
+
+LanguageInUse::~LanguageInUse() {
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    setLanguageFolder({});
+}
+
+}  // namespace folianto

@@ -1,0 +1,57 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QTranslator;
+
+namespace folianto {
+
+// The languages the game speaks. German is the original: its texts are the
+// layout's and the code's own, its covers and speech lie in the game's
+// folder. Every further language is data in a folder of its own,
+// lang/<code>/: its translation of the window's texts (folianto.qm), its
+// covers and its spoken lines. A folder that holds a translation is a
+// language the game ships; no code names one.
+namespace language {
+
+inline constexpr const char* kOriginal = "de";
+
+// The shipped languages' codes: the original first, then the others in
+// alphabetical order.
+QStringList shipped();
+
+// "de (Deutsch), en (English)": the shipped languages as a player reads them.
+QString listed(const QStringList& codes);
+
+// Which language to play in: the one asked for on the command line if it is
+// shipped; else the first of the desktop's languages (most wanted first,
+// such as "en-GB", "de") that is shipped, by its full code or by its language
+// alone; else the original.
+struct Choice {
+    QString code;
+    QString error;  // set when the language asked for is not shipped
+};
+Choice choose(const QString& asked, const QStringList& desktopLanguages, const QStringList& shipped);
+
+}  // namespace language
+
+// Puts a language in force while it lives: the window's texts come from its
+// translation (install it before the window's layout is built), the covers
+// and spoken lines from its folder. Ending puts the original back.
+class LanguageInUse {
+public:
+    // Throws std::runtime_error when a further language's translation cannot be read.
+    explicit LanguageInUse(const QString& code);
+    ~LanguageInUse();
+    LanguageInUse(const LanguageInUse&) = delete;
+    LanguageInUse& operator=(const LanguageInUse&) = delete;
+
+    const QString& code() const { return code_; }
+
+private:
+    QString code_;
+    std::unique_ptr<QTranslator> translator_;
+};
+
+}  // namespace folianto

@@ -1,0 +1,36 @@
+#pragma once
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+namespace folianto {
+
+// Every text of the game area fits its control, in every language. The
+// layout's sizes hold the original's words; a text that needs more room makes
+// its control larger: a line grows to the side (about its middle where it is
+// centred) and stays inside its parent, a line that would leave its parent
+// wraps instead, and a text that wraps grows downward. The original's words
+// all fit, so with them nothing moves. A control whose text the layout itself
+// cuts (the dynamic property "textMayBeCut") keeps its size.
+
+// Whether `control` shows a text of its own: a label's, a button's, a
+// panel's caption.
+bool showsText(const QWidget& control);
+// The size `control` needs to show its whole text (at its present width,
+// where the text wraps).
+QSize textNeeds(const QWidget& control);
+// Where the text's letters lie, in the control's own pixels.
+QRect textInk(const QWidget& control);
+
+void fitText(QWidget& control);
+// Every control under `root`.
+void fitTexts(QWidget& root);
+
+// Each shown text under `root` that is cut off, reaches out of its parent, or
+// overlaps another text or a picture beside it, as a line naming the control.
+// Empty when every text can be read.
+QStringList textProblems(const QWidget& root);
+
+}  // namespace folianto
