@@ -56,7 +56,7 @@ void Form1::buildLayout() {
     fitTexts(*this);
     keepKeysForTheGame();
 
-    platform_.boundary.setNotice([this](const QString& message) { view_.showNotice(message); });
+    platform_.boundary.setNotice([this](const NoticeText& message) { view_.showNotice(message); });
     // The display counter hides the real pointer over the program's windows.
     platform_.pointer.onVisibilityChange([](bool visible) {
         if (visible)

@@ -55,9 +55,14 @@ QString listed(const QStringList& codes) {
 }
 
 Choice choose(const QString& asked, const QStringList& desktopLanguages, const QStringList& shipped) {
+    // By the full code ("en-GB"), else by the language alone ("en"); a
+    // desktop's "en_GB.UTF-8" names its encoding too.
     auto find = [&](const QString& code) -> QString {
+        const QString wanted = normalised(code).section(QLatin1Char('.'), 0, 0);
         for (const QString& language : shipped)
-            if (normalised(language) == normalised(code)) return language;
+            if (normalised(language) == wanted) return language;
+        for (const QString& language : shipped)
+            if (normalised(language) == wanted.section(QLatin1Char('-'), 0, 0)) return language;
         return {};
     };
     if (!asked.isEmpty()) {
@@ -68,8 +73,7 @@ Choice choose(const QString& asked, const QStringList& desktopLanguages, const Q
         return {found, {}};
     }
     for (const QString& wanted : desktopLanguages) {
-        QString found = find(wanted);
-        if (found.isEmpty()) found = find(normalised(wanted).section(QLatin1Char('-'), 0, 0));
+        const QString found = find(wanted);
         if (!found.isEmpty()) return {found, {}};
     }
     return {QString::fromLatin1(kOriginal), {}};

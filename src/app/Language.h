@@ -26,8 +26,8 @@ QString listed(const QStringList& codes);
 
 // Which language to play in: the one asked for on the command line if it is
 // shipped; else the first of the desktop's languages (most wanted first,
-// such as "en-GB", "de") that is shipped, by its full code or by its language
-// alone; else the original.
+// such as "en-GB", "de") that is shipped; else the original. A code is
+// matched in full, else by its language alone ("en-GB" plays "en").
 struct Choice {
     QString code;
     QString error;  // set when the language asked for is not shipped

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "app/TextFit.h"
 
@@ -58,26 +59,48 @@ void Menu::backFromHelp() {
 
 void Menu::fitHelp() {
     QWidget& content = *ui_.Panel11;
-    std::map<QWidget*, QRect> designed;
-    for (QObject* object : content.children())
-        if (auto* item = qobject_cast<QWidget*>(object)) designed[item] = item->geometry();
-    // What each text grew by; everything whose top lies at or below the
-    // text's designed foot moves down by it.
-    int grownInAll = 0;
-    std::map<QWidget*, int> shift;
-    for (const auto& [item, place] : designed) {
-        fitText(*item);
-        const int grown = item->height() - place.height();
-        if (grown <= 0) continue;
-        grownInAll += grown;
-        for (const auto& [other, otherPlace] : designed)
-            if (other != item && otherPlace.top() >= place.y() + place.height()) shift[other] += grown;
+    std::vector<std::pair<QWidget*, QRect>> items;
+    int lowest = 0;
+    for (QObject* object : content.children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget) continue;
+        items.emplace_back(widget, widget->geometry());
+        lowest = std::max(lowest, widget->geometry().bottom());
     }
-    for (const auto& [item, by] : shift) item->move(item->x(), item->y() + by);
-    if (grownInAll == 0) return;
-    content.resize(content.width(), content.height() + grownInAll);
+    // Whatever starts lower than a text that grew moves down: what starts at
+    // or below the text's designed foot by what its box grew, and what starts
+    // inside its box, within its width, far enough to stand clear of its
+    // letters. What stands beside it from further up (its picture) stays.
+    constexpr int kClearance = 2;
+    std::map<QWidget*, int> shift;
+    for (const auto& [text, designed] : items) {
+        fitText(*text);
+        if (!showsText(*text)) continue;
+        const QRect now = text->geometry();
+        const int boxGrown = std::max(0, now.height() - designed.height());
+        const int letters = textInk(*text).bottom() + 1;
+        const int foot = designed.y() + designed.height();
+        for (const auto& [other, otherDesigned] : items) {
+            if (other == text || otherDesigned.top() <= designed.top()) continue;
+            const bool within = otherDesigned.left() <= now.right() && now.left() <= otherDesigned.right();
+            if (otherDesigned.top() >= foot)
+                shift[other] += boxGrown;
+            else if (within)
+                shift[other] += std::max({0, boxGrown, designed.top() + letters + kClearance - otherDesigned.top()});
+        }
+    }
+    int lowestNow = 0;
+    for (const auto& [item, designed] : items) {
+        if (shift[item] > 0) item->move(item->x(), item->y() + shift[item]);
+        lowestNow = std::max(lowestNow, item->geometry().bottom());
+    }
+    // The content keeps its margin below the lowest thing on it, and the
+    // scroll bar reaches its new foot.
+    const int grown = lowestNow - lowest;
+    if (grown <= 0) return;
+    content.resize(content.width(), content.height() + grown);
     QScrollBar& bar = *ui_.ScrollBar1;
-    bar.setMaximum(bar.maximum() + (grownInAll + kHelpStep - 1) / kHelpStep);
+    bar.setMaximum(bar.maximum() + (grown + kHelpStep - 1) / kHelpStep);
 }
 
 void Menu::repaintMenu() {

@@ -34,6 +34,12 @@ int labelFlags(const QLabel& label) {
     return int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
 }
 
+// For the size alone, as the label measures itself: centring halves a width
+// and could round the size up by a pixel.
+int labelSizeFlags(const QLabel& label) {
+    return labelFlags(label) & ~int(Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
 // The rectangle a push button draws its text in.
 QRect buttonContents(const QPushButton& button) {
     QStyleOptionButton option;
@@ -73,10 +79,10 @@ QSize textNeeds(const QWidget& control) {
         const QRect inside = label->contentsRect();
         const QSize frame = label->size() - inside.size();
         if (label->wordWrap()) {
-            const QRect box = fm.boundingRect(QRect(0, 0, inside.width(), kUnbounded), labelFlags(*label), text);
+            const QRect box = fm.boundingRect(QRect(0, 0, inside.width(), kUnbounded), labelSizeFlags(*label), text);
             return QSize(std::max(inside.width(), box.width()), box.height()) + frame;
         }
-        return fm.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), labelFlags(*label), text).size() + frame;
+        return fm.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), labelSizeFlags(*label), text).size() + frame;
     }
     if (auto* button = qobject_cast<const QPushButton*>(&control)) {
         const QRect contents = buttonContents(*button);
@@ -101,8 +107,11 @@ QRect textInk(const QWidget& control) {
         return fm.boundingRect(label->contentsRect(), labelFlags(*label), text);
     if (auto* panel = qobject_cast<const Panel*>(&control))
         return fm.boundingRect(panel->rect(), panel->captionFlags(), text);
-    if (auto* button = qobject_cast<const QAbstractButton*>(&control))
-        return QRect(QPoint(0, 0), QSize(std::min(button->width(), textNeeds(*button).width()), button->height()));
+    if (auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        // Its text's line, in the middle of its height.
+        const int line = std::min(button->height(), fm.height());
+        return QRect(0, (button->height() - line) / 2, std::min(button->width(), textNeeds(*button).width()), line);
+    }
     return control.rect();
 }
 

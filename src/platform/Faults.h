@@ -16,7 +16,7 @@ public:
     Fault(const char* key, QString detail)
         : std::runtime_error(NoticeText(key, detail).original().toStdString()), notice_(key, std::move(detail)) {}
     // A fault told in words shown as they are.
-    explicit Fault(const QString& what) : std::runtime_error(what.toStdString()), notice_(what) {}
+    explicit Fault(const QString& what) : std::runtime_error(what.toStdString()), notice_(NoticeText(what)) {}
 
     const NoticeText& notice() const { return notice_; }
 

@@ -14,7 +14,7 @@ void HandlerBoundary::run(const char* handlerName, const std::function<void()>& 
     } catch (const Fault& fault) {
         report(handlerName, fault.notice());
     } catch (const std::exception& e) {
-        report(handlerName, QString::fromStdString(e.what()));
+        report(handlerName, NoticeText(QString::fromStdString(e.what())));
     } catch (...) {
         report(handlerName, QT_TRANSLATE_NOOP("Notice", "Unbekannter Fehler"));
     }

@@ -17,8 +17,10 @@ public:
     // string literal).
     NoticeText(const char* key) : key_(key) {}
     NoticeText(const char* key, QString detail) : key_(key), detail_(std::move(detail)) {}
-    // Words shown as they are, in every language.
-    NoticeText(const QString& words) : detail_(words) {}
+    // Words shown as they are, in every language. Never made from a string
+    // by the way: a message turned into its original words and back would
+    // lose its translation.
+    explicit NoticeText(const QString& words) : detail_(words) {}
 
     // The context of the messages' translations.
     static constexpr const char* kContext = "Notice";

@@ -43,12 +43,22 @@ inline QImage holderPicture(HeadlessSession& s, const QString& name) {
     return holder ? holder->picture() : QImage();
 }
 
-// The generated working folder (linked file by file) without the named files.
+// The generated working folder (linked file by file, its languages' folders
+// too) without the named files ("buch7.bmp", "lang/en/buch7.bmp").
 inline std::unique_ptr<QTemporaryDir> folderWithout(const QStringList& left) {
     auto dir = std::make_unique<QTemporaryDir>();
     const QDir source(generatedRunFolder());
-    for (const QString& name : source.entryList(QDir::Files))
-        if (!left.contains(name)) QFile::link(source.filePath(name), dir->filePath(name));
+    auto linkFiles = [&](const QString& folder) {
+        const QDir from(source.filePath(folder));
+        QDir(dir->path()).mkpath(folder);
+        for (const QString& name : from.entryList(QDir::Files)) {
+            const QString path = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+            if (!left.contains(path)) QFile::link(source.filePath(path), QDir(dir->path()).filePath(path));
+        }
+    };
+    linkFiles(QString());
+    for (const QString& code : QDir(source.filePath(QStringLiteral("lang"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        linkFiles(QStringLiteral("lang/") + code);
     return dir;
 }
 

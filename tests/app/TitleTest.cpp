@@ -179,7 +179,7 @@ TEST(Title, MissingPicturesAreReportedAndTheMenuStillComesOnTime) {
         auto folder = folderWithout(c.missing);
         HeadlessSession s(folder->path());
         QStringList notices;
-        s.platform.boundary.setNotice([&](const QString& message) {
+        s.platform.boundary.setNotice([&](const NoticeText& message) {
             notices << message;
             s.game.context().showError(message);
         });

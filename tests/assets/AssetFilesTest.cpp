@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -302,6 +305,60 @@ TEST(AssetFiles, CoverRimColourAppearsOnlyOnTheRim)
     }
 }
 
+// A sound of the game: plain 16-bit PCM, starting at once, not clipping;
+// speech loud enough and short.
+void expectGoodSound(const QString &path, bool speech)
+{
+    SCOPED_TRACE(path.toStdString());
+    const auto wav = readWav(path);
+    ASSERT_TRUE(wav.has_value());
+    EXPECT_EQ(wav->format, 1);
+    EXPECT_EQ(wav->channels, 1);
+    EXPECT_EQ(wav->bits, 16);
+    EXPECT_TRUE(wav->rate == 22050 || wav->rate == 44100);
+    ASSERT_FALSE(wav->samples.empty());
+
+    int peak = 0;
+    double energy = 0;
+    size_t onset = wav->samples.size();
+    for (size_t i = 0; i < wav->samples.size(); ++i) {
+        const int v = std::abs(wav->samples[i]);
+        peak = std::max(peak, v);
+        energy += double(v) * v;
+        // Heard from 2 % of full scale on: a word may begin with a soft
+        // sound ("three", "five").
+        if (onset == wav->samples.size() && v > 655)
+            onset = i;
+    }
+    EXPECT_LT(peak, 29200) << "louder than -1 dBFS";
+    EXPECT_LE(onset, static_cast<size_t>(wav->rate / 50)) << "starts later than 20 ms";
+    if (speech) {
+        const double rms = std::sqrt(energy / static_cast<double>(wav->samples.size()));
+        EXPECT_GT(rms, 1500.0);
+        EXPECT_GT(wav->samples.size(), static_cast<size_t>(wav->rate / 5)) << "speech is too short to be a word";
+        EXPECT_LT(wav->samples.size(), static_cast<size_t>(wav->rate * 4)) << "speech is too long";
+    }
+}
+
+// The spoken lines, each language's own.
+QStringList speechFiles()
+{
+    QStringList names = {"gut2.wav", "gef.wav", "0.wav", "Gewonnen.wav"};
+    for (int n = 1; n <= 11; ++n)
+        names << QStringLiteral("%1.wav").arg(n);
+    return names;
+}
+
+// The folders of the languages beyond the original, in the run folder.
+QStringList furtherLanguageFolders()
+{
+    QStringList folders;
+    const QDir languages(runFile("lang"));
+    for (const QString &code : languages.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders << "lang/" + code;
+    return folders;
+}
+
 TEST(AssetFiles, SoundsStartAtOnceDoNotClipAndSpeechIsAudible)
 {
     struct Sound {
@@ -316,34 +373,70 @@ TEST(AssetFiles, SoundsStartAtOnceDoNotClipAndSpeechIsAudible)
     for (int n = 1; n <= 11; ++n)
         sounds.push_back({QStringLiteral("%1.wav").arg(n), true});
 
-    for (const Sound &s : sounds) {
-        SCOPED_TRACE(s.name.toStdString());
-        const auto wav = readWav(runFile(s.name));
-        ASSERT_TRUE(wav.has_value());
-        EXPECT_EQ(wav->format, 1);
-        EXPECT_EQ(wav->channels, 1);
-        EXPECT_EQ(wav->bits, 16);
-        EXPECT_TRUE(wav->rate == 22050 || wav->rate == 44100);
-        ASSERT_FALSE(wav->samples.empty());
+    for (const Sound &s : sounds)
+        expectGoodSound(runFile(s.name), s.speech);
+}
 
-        int peak = 0;
-        double energy = 0;
-        size_t onset = wav->samples.size();
-        for (size_t i = 0; i < wav->samples.size(); ++i) {
-            const int v = std::abs(wav->samples[i]);
-            peak = std::max(peak, v);
-            energy += double(v) * v;
-            if (onset == wav->samples.size() && v > 1000)
-                onset = i;
+// Every language the build makes has a cover for each book and every spoken
+// line, each a good sound of its own (the English ones among them).
+TEST(AssetFiles, EveryLanguageHasEveryCoverAndEverySpokenLine)
+{
+    const QStringList folders = furtherLanguageFolders();
+    ASSERT_TRUE(folders.contains("lang/en")) << "the English edition is missing";
+    for (const QString &folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        for (int n = 1; n <= 499; ++n) {
+            const QString cover = runFile(QStringLiteral("%1/buch%2.bmp").arg(folder).arg(n));
+            EXPECT_EQ(QImage(cover).size(), QSize(54, 75)) << cover.toStdString();
+            EXPECT_EQ(bmpBitsPerPixel(cover), 24) << cover.toStdString();
         }
-        EXPECT_LT(peak, 29200) << "louder than -1 dBFS";
-        EXPECT_LE(onset, static_cast<size_t>(wav->rate / 50)) << "starts later than 20 ms";
-        if (s.speech) {
-            const double rms = std::sqrt(energy / static_cast<double>(wav->samples.size()));
-            EXPECT_GT(rms, 1500.0);
-            EXPECT_LT(wav->samples.size(), static_cast<size_t>(wav->rate * 4)) << "speech is too long";
+        for (const QString &line : speechFiles())
+            expectGoodSound(runFile(folder + "/" + line), true);
+    }
+}
+
+// A book is the same book in every language: its cover keeps its colours,
+// pattern and pictures, and only the title on its plate is the language's.
+TEST(AssetFiles, ACoverDiffersFromTheOriginalsOnlyInItsTitle)
+{
+    for (const QString &folder : furtherLanguageFolders()) {
+        for (int n : {1, 7, 250, 499}) {
+            SCOPED_TRACE(QStringLiteral("%1, book %2").arg(folder).arg(n).toStdString());
+            const QImage original(runFile(QStringLiteral("buch%1.bmp").arg(n)));
+            const QImage translated(runFile(QStringLiteral("%1/buch%2.bmp").arg(folder).arg(n)));
+            ASSERT_EQ(original.size(), translated.size());
+            int differ = 0;
+            for (int y = 0; y < original.height(); ++y)
+                for (int x = 0; x < original.width(); ++x)
+                    differ += original.pixel(x, y) != translated.pixel(x, y);
+            EXPECT_GT(differ, 20) << "the title is the original's";
+            // The plate is 45 x 24 of the cover's 54 x 75.
+            EXPECT_LE(differ, 45 * 24) << "more than the title changed";
         }
     }
+}
+
+// The original edition, German, is what it was before any other language
+// came: every picture and sound of it the same to the byte. A deliberate
+// change of the original's artwork renews the list (sha256sum of the run
+// folder's *.bmp and *.wav, into tests/assets/original-edition.sha256).
+TEST(AssetFiles, TheOriginalEditionIsTheSameToTheByte)
+{
+    QFile manifest(QStringLiteral(FOLIANTO_TEST_ORIGINAL_MANIFEST));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    int checked = 0;
+    for (const QByteArray &line : manifest.readAll().split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const QByteArray expected = line.left(64);
+        const QString name = QString::fromUtf8(line.mid(66).trimmed());
+        const QByteArray bytes = readAll(runFile(name));
+        EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(), expected)
+            << name.toStdString() << " is not the original's";
+        ++checked;
+    }
+    const QStringList made = QDir(kRunDir).entryList({"*.bmp", "*.wav"}, QDir::Files);
+    EXPECT_EQ(checked, made.size()) << "the run folder's files and the list differ in number";
 }
 
 } // namespace

@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Setup, MissingChoiceImageReportsEachStep) {
     HeadlessSession s;
     QStringList notices;
-    s.platform.boundary.setNotice([&](const QString& message) {
+    s.platform.boundary.setNotice([&](const NoticeText& message) {
         notices << message;
         s.game.context().showError(message);
     });

@@ -14,8 +14,20 @@ QString generatedRunFolder() {
     return QStringLiteral(FOLIANTO_TEST_RUN_DIR);
 }
 
-HeadlessSession::HeadlessSession(const QString& workingFolder, Sound* played) : played_(played) {
-    setWorkingFolder(workingFolder);
+QString pseudoLanguage() {
+    return QStringLiteral(FOLIANTO_TEST_PSEUDO_LANGUAGE);
+}
+
+HeadlessSession::WorkingFolderInUse::WorkingFolderInUse(const QString& folder) {
+    setWorkingFolder(folder);
+}
+
+HeadlessSession::WorkingFolderInUse::~WorkingFolderInUse() {
+    setWorkingFolder(QString());
+}
+
+HeadlessSession::HeadlessSession(const QString& workingFolder, Sound* played, const QString& language)
+    : workingFolder_(workingFolder), language_(language), played_(played) {
     platform.random.setSeedSource([this] { return quint64(clock.nowMs()) * 7919u + 17u; });
     platform.random.reseedFromClock();
     platform.exitProgram = [this](int code) { exitCode = code; };
@@ -30,7 +42,6 @@ HeadlessSession::HeadlessSession(const QString& workingFolder, Sound* played) : 
 HeadlessSession::~HeadlessSession() {
     if (whenEnding) whenEnding(*this);
     platform.exitProgram = nullptr;
-    setWorkingFolder(QString());
 }
 
 GamePad& HeadlessSession::usePad() {

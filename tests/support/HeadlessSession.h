@@ -19,7 +19,9 @@
 // event each: a key with modifiers is that one key-down, without the
 // key-downs of the modifier keys themselves (send those as keys of their own
 // to play them out).
-// The working folder is the build's generated run folder unless given.
+// The working folder is the build's generated run folder unless given; the
+// language the original (German) unless given (a code of a language folder of
+// the working folder, such as "en", or the tests' pseudo-language).
 
 #include <QString>
 
@@ -31,6 +33,7 @@ class QWindow;
 
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "app/Language.h"
 #include "app/PadControl.h"
 #include "state/GameState.h"
 #include "platform/GamePad.h"
@@ -45,9 +48,22 @@ namespace folianto::test {
 // The generated working folder of this build.
 QString generatedRunFolder();
 
+// The code of the tests' pseudo-language: English, every text marked and
+// 40 % longer.
+QString pseudoLanguage();
+
 class HeadlessSession {
+    // Set first and put back last: the language's files are found in the
+    // working folder, and the window's texts are in the language from the start.
+    struct WorkingFolderInUse {
+        explicit WorkingFolderInUse(const QString& folder);
+        ~WorkingFolderInUse();
+    } workingFolder_;
+    LanguageInUse language_;
+
 public:
-    explicit HeadlessSession(const QString& workingFolder = generatedRunFolder(), Sound* played = nullptr);
+    explicit HeadlessSession(const QString& workingFolder = generatedRunFolder(), Sound* played = nullptr,
+                             const QString& language = QString::fromLatin1(language::kOriginal));
     ~HeadlessSession();
 
     VirtualClock clock;

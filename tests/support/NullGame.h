@@ -22,7 +22,7 @@ public:
         view.noticeShown = [this](const QString& message) {
             if (noticeShown) noticeShown(message);
         };
-        platform.boundary.setNotice([this](const QString& message) { view.showNotice(message); });
+        platform.boundary.setNotice([this](const NoticeText& message) { view.showNotice(message); });
         game.connectTimers();
         game.sprites() = SpriteLists::load();
         game.setStartValues();

@@ -1,6 +1,9 @@
-// folianto_scenes OUT_DIR: plays a game through its main moments in a real
-// window (in an X server such as Xvfb, or a Wayland compositor) and saves a
-// picture of the game at each, named after the moment, into OUT_DIR.
+// folianto_scenes [--lang L] OUT_DIR: plays a game through its main moments
+// in a real window (in an X server such as Xvfb, or a Wayland compositor) and
+// saves a picture of the game at each, named after the moment, into OUT_DIR;
+// in the language L (a code of the run folder's languages), else the original.
+// Each picture is told on standard output, with any text that cannot be read
+// whole on it.
 
 #include <QApplication>
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 
 #include "app/Startup.h"
+#include "app/TextFit.h"
 #include "game/PlaySupport.h"
 
 using namespace folianto;
@@ -34,6 +38,7 @@ void shoot(HeadlessSession& s, const char* name) {
         std::exit(1);
     }
     std::printf("%s\n", qPrintable(file));
+    for (const QString& problem : textProblems(s.game)) std::printf("  %s\n", qPrintable(problem));
 }
 
 // The first shelf holding the book of wanted slot k.
@@ -55,15 +60,34 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutions();
-    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QString spoken = QString::fromLatin1(language::kOriginal);
+    outDir = QStringLiteral(".");
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--lang") && i + 1 < args.size())
+            spoken = args[++i];
+        else if (args[i].startsWith(QLatin1Char('-'))) {
+            std::fprintf(stderr, "usage: folianto_scenes [--lang L] OUT_DIR\n");
+            return 2;
+        } else
+            outDir = args[i];
+    }
     QDir().mkpath(outDir);
 
-    HeadlessSession s;
+    HeadlessSession s(generatedRunFolder(), nullptr, spoken);
     s.activateGame();
     s.advance(8000);
     shoot(s, "01-title");
     reachMenu(s);
     shoot(s, "02-menu");
+    // The help, at its top and scrolled to its foot.
+    s.click("Label30");
+    shoot(s, "02a-help");
+    s.ui().ScrollBar1->setValue(s.ui().ScrollBar1->maximum() / 2);
+    shoot(s, "02b-help-middle");
+    s.ui().ScrollBar1->setValue(s.ui().ScrollBar1->maximum());
+    shoot(s, "02c-help-foot");
+    s.click("Label32");
     s.click("RadioButton3");
     startPlay(s);
     s.advance(1000);
@@ -112,6 +136,15 @@ int main(int argc, char** argv) {
     s.click("PaintBox1");
     shoot(s, "13-library-map");
     s.click("PaintBox1");
+
+    // The developers' monitor, with its lists, and the error notice.
+    s.key(Qt::Key_U, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+    s.click("Button2");
+    s.click("Button1");
+    s.game.context().showError(QT_TRANSLATE_NOOP("Notice", "Fehler beim Image öffnen"));
+    shoot(s, "13a-monitor-and-notice");
+    s.click("Button2");
+    s.key(Qt::Key_U, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
 
     // A bookworm crawling, seen from close by.
     standHeroAt(s, std::clamp(g.wormX[1] + 120, 0, 1950), std::clamp(g.wormY[1] + 40, 0, 1850));

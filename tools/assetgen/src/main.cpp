@@ -140,7 +140,8 @@ int runLanguage(const Options &o, const LanguageTable &table)
     for (const SoundFile &s : voices)
         put(run.filePath(s.name), encodeWav(s.samples));
     if (!o.sheet.isEmpty())
-        put(o.sheet, encodePng(composeSheet({{"Covers (sample) of " + table.source(), coverSample(covers)}})));
+        put(o.sheet, encodePng(composeSheet({{"Covers (sample) in the language of " + QFileInfo(table.source()).dir().dirName(),
+                                              coverSample(covers)}})));
     std::printf("assetgen: %s: %d files, %d updated\n", qPrintable(table.source()), total, written);
     return 0;
 }

@@ -1,0 +1,134 @@
+// Which language the game speaks, and what a language in force changes: the
+// window's texts, and the covers and spoken lines it names.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/Language.h"
+#include "app/Options.h"
+#include "assets/AssetNames.h"
+#include "platform/WorkingFolder.h"
+#include "support/HeadlessSession.h"
+
+// Readable failure messages.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace folianto {
+namespace {
+
+TEST(Language, TheOneAskedForThenTheDesktopsThenTheOriginal) {
+    const QStringList shipped = {"de", "en"};
+    struct Row {
+        QString asked;
+        QStringList desktop;
+        QString chosen;
+    };
+    const Row rows[] = {
+        {"en", {"de-DE"}, "en"},
+        {"EN", {}, "en"},
+        {"en-GB", {}, "en"},
+        {"de", {"en-US"}, "de"},
+        // The desktop's languages in its order; by full code or by the language alone.
+        {"", {"en-US", "de"}, "en"},
+        {"", {"en_GB.UTF-8"}, "en"},
+        {"", {"fr-FR", "pt", "en", "de"}, "en"},
+        {"", {"de-AT", "en"}, "de"},
+        // None of them shipped, or none said: the original.
+        {"", {"fr-FR", "it"}, "de"},
+        {"", {"C"}, "de"},
+        {"", {}, "de"},
+    };
+    for (const Row& row : rows) {
+        const language::Choice choice = language::choose(row.asked, row.desktop, shipped);
+        const std::string said = (row.asked + " / " + row.desktop.join(',')).toStdString();
+        EXPECT_EQ(choice.code, row.chosen) << said;
+        EXPECT_EQ(choice.error, "") << said;
+    }
+}
+
+TEST(Language, OneNotShippedIsRefusedInOneLineNamingTheShippedOnes) {
+    const language::Choice choice = language::choose("fr", {"en"}, {"de", "en"});
+    EXPECT_FALSE(choice.error.contains('\n'));
+    for (const char* named : {"\"fr\"", "de (German)", "en (English)"})
+        EXPECT_TRUE(choice.error.contains(named)) << named << " in " << choice.error.toStdString();
+}
+
+TEST(Language, TheOptionNamesALanguage) {
+    EXPECT_EQ(parseOptions({"--lang", "en"}).language, "en");
+    EXPECT_EQ(parseOptions({"--lang=en", "--window"}).language, "en");
+    EXPECT_EQ(parseOptions({}).language, "");
+    for (const QStringList& bad : {QStringList{"--lang"}, QStringList{"--lang="}, QStringList{"--lang", "--window"}})
+        EXPECT_NE(parseOptions(bad).error, "") << bad.join(' ').toStdString();
+    EXPECT_TRUE(usageText("de (German), en (English)").contains("--lang L"));
+    EXPECT_TRUE(usageText("de (German), en (English)").contains("en (English)"));
+}
+
+// Folders beside the game: a language is shipped when its folder holds a
+// translation; the original needs none and comes first.
+TEST(Language, TheShippedLanguagesAreTheFoldersWithATranslation) {
+    QTemporaryDir work, program;
+    const QDir w(work.path()), p(program.path());
+    for (const QString& file : {"lang/fr/folianto.qm", "lang/de/folianto.qm"}) {
+        w.mkpath(QFileInfo(file).path());
+        QFile(w.filePath(file)).open(QIODevice::WriteOnly);
+    }
+    w.mkpath("lang/it");  // covers, no translation
+    p.mkpath("lang/en");
+    QFile(p.filePath("lang/en/folianto.qm")).open(QIODevice::WriteOnly);
+    setWorkingFolder(work.path());
+    setProgramFolder(program.path());
+    EXPECT_EQ(language::shipped(), (QStringList{"de", "en", "fr"}));
+    setWorkingFolder({});
+    setProgramFolder({});
+}
+
+TEST(Language, TheBuildShipsEnglish) {
+    setWorkingFolder(test::generatedRunFolder());
+    EXPECT_TRUE(language::shipped().startsWith("de"));
+    EXPECT_TRUE(language::shipped().contains("en"));
+    setWorkingFolder({});
+}
+
+// While English is in force the window's texts are English and the game's
+// own files are English ones; afterwards German again.
+TEST(Language, InForceItTranslatesAndNamesItsOwnFiles) {
+    setWorkingFolder(test::generatedRunFolder());
+    {
+        LanguageInUse english("en");
+        EXPECT_EQ(QCoreApplication::translate("Form1", "Spielen"), "Play");
+        EXPECT_EQ(asset::coverFile(7), "lang/en/buch7.bmp");
+        EXPECT_EQ(asset::countSound(11), "lang/en/11.wav");
+        EXPECT_EQ(asset::goodSound(), "lang/en/gut2.wav");
+        // The sounds that speak no language are everyone's.
+        EXPECT_EQ(asset::kAnnounceEnd, "leer.wav");
+        EXPECT_FALSE(findWorkingFile(asset::coverFile(7)).isEmpty());
+    }
+    EXPECT_EQ(QCoreApplication::translate("Form1", "Spielen"), "Spielen");
+    EXPECT_EQ(asset::coverFile(7), "buch7.bmp");
+    {
+        LanguageInUse german("de");
+        EXPECT_EQ(asset::wonSound(), "Gewonnen.wav");
+    }
+    setWorkingFolder({});
+}
+
+TEST(Language, ATranslationThatCannotBeReadIsRefused) {
+    QTemporaryDir work;
+    QDir(work.path()).mkpath("lang/xx");
+    QFile broken(QDir(work.path()).filePath("lang/xx/folianto.qm"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a translation");
+    broken.close();
+    setWorkingFolder(work.path());
+    EXPECT_THROW(LanguageInUse("xx"), std::runtime_error);
+    EXPECT_THROW(LanguageInUse("yy"), std::runtime_error);
+    EXPECT_EQ(asset::coverFile(1), "buch1.bmp") << "the original stays in force";
+    setWorkingFolder({});
+}
+
+}  // namespace
+}  // namespace folianto

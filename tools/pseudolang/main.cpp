@@ -1,0 +1,153 @@
+// pseudolang: makes the pseudo-language the tests play in from a language's
+// files, in the files a translator writes (folianto.ts and texts.txt): every
+// text shown marked with brackets, its letters accented and made 40 % longer,
+// so that a text that misses the translation, or one with no room to grow,
+// shows on every screen.
+//
+//   pseudolang FROM_FOLDER TO_FOLDER
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+// Each plain letter and an accented one of about its width.
+const QHash<QChar, QChar>& accents() {
+    static const QHash<QChar, QChar> map = [] {
+        const QString plain = QStringLiteral("abcdeghiklnorstuwyzACEGHIKLNORSTUWYZ");
+        const QString marked = QStringLiteral("åƀçđéĝĥîķļñöŕšţûŵýžÅÇÉĜĤÎĶĻÑÖŔŠŢÛŴÝŽ");
+        QHash<QChar, QChar> m;
+        for (int i = 0; i < plain.size(); ++i) m.insert(plain[i], marked[i]);
+        return m;
+    }();
+    return map;
+}
+
+// The text marked and 40 % longer. Placeholders (%1) and line breaks stay as
+// they are; the added length is short words at the end, so the text can
+// still wrap there as a translation's longer words would.
+QString pseudo(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    QString marked;
+    for (int i = 0; i < text.size(); ++i) {
+        if (placeholder.match(text, i, QRegularExpression::NormalMatch,
+                              QRegularExpression::AnchorAtOffsetMatchOption).hasMatch()) {
+            marked += text.mid(i, 2);
+            ++i;
+            continue;
+        }
+        marked += accents().value(text[i], text[i]);
+    }
+    const int longer = int(std::ceil(text.size() * 1.4));
+    QString pad;
+    for (int missing = longer - int(text.size()) - 2; missing > 0; missing -= 5)
+        pad += QLatin1Char(' ') + QString(std::max(1, std::min(4, missing - 1)), QLatin1Char('~'));
+    return QLatin1Char('[') + marked + pad + QLatin1Char(']');
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) return;  // unchanged: no rebuild
+    existing.close();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// The translation file with each finished translation made pseudo.
+QByteArray pseudoTranslation(const QByteArray& ts) {
+    QXmlStreamReader in(ts);
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
+    bool inTranslation = false;
+    QString translation;
+    while (!in.atEnd()) {
+        in.readNext();
+        if (in.isStartElement()) {
+            if (in.name() == QLatin1String("translation")) {
+                inTranslation = true;
+                translation.clear();
+                continue;
+            }
+            xml.writeStartElement(in.name().toString());
+            for (const QXmlStreamAttribute& attribute : in.attributes()) {
+                const bool language = in.name() == QLatin1String("TS") && attribute.name() == QLatin1String("language");
+                xml.writeAttribute(attribute.name().toString(), language ? QStringLiteral("pseudo") : attribute.value().toString());
+            }
+        } else if (in.isCharacters() && !in.isWhitespace()) {
+            if (inTranslation)
+                translation += in.text();
+            else
+                xml.writeCharacters(in.text().toString());
+        } else if (in.isEndElement()) {
+            if (in.name() == QLatin1String("translation")) {
+                inTranslation = false;
+                if (translation.isEmpty()) throw std::runtime_error("an unfinished translation");
+                xml.writeTextElement(QStringLiteral("translation"), pseudo(translation));
+                continue;
+            }
+            xml.writeEndElement();
+        }
+    }
+    if (in.hasError()) throw std::runtime_error("not a translation file: " + in.errorString().toStdString());
+    xml.writeEndDocument();
+    return out;
+}
+
+// The table with each text drawn into the covers made pseudo. The spoken
+// lines are heard, not read: they stay as they are (espeak-ng would only
+// spell out the marks).
+QByteArray pseudoTable(const QByteArray& table) {
+    static const QRegularExpression entry(QStringLiteral("^([A-Za-z0-9_.]+)(\\s*=\\s?)(.*)$"));
+    QStringList lines;
+    for (QString line : QString::fromUtf8(table).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = entry.match(line);
+        if (m.hasMatch() && m.captured(1).startsWith(QLatin1String("cover."))) {
+            QString text = m.captured(3).trimmed();
+            text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+            line = m.captured(1) + m.captured(2) + pseudo(text).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n')).toUtf8();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 3 || args[1].startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "usage: pseudolang FROM_FOLDER TO_FOLDER\n");
+        return 2;
+    }
+    try {
+        const QDir from(args[1]), to(args[2]);
+        if (!to.mkpath(QStringLiteral("."))) throw std::runtime_error("cannot make " + args[2].toStdString());
+        writeAll(to.filePath(QStringLiteral("folianto.ts")),
+                 pseudoTranslation(readAll(from.filePath(QStringLiteral("folianto.ts")))));
+        writeAll(to.filePath(QStringLiteral("texts.txt")), pseudoTable(readAll(from.filePath(QStringLiteral("texts.txt")))));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pseudolang: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
