@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-wayland libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   libsdl2-mixer-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   espeak-ng fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils xdotool openbox weston
+  xvfb xauth x11-utils xdotool openbox weston tesseract-ocr tesseract-ocr-eng
   clang libclang-rt-14-dev
   dpkg-dev appstream desktop-file-utils
 )

@@ -38,6 +38,37 @@ done
 extra=$(cd "$data" && ls | grep -vxF -f <(cd "$build/run" && ls) || true)
 [ -z "$extra" ] || fail "the package's data folder holds files the build does not make: $extra"
 echo "package: its $files pictures and sounds are the build's, byte for byte"
+# Each further language: its translation, its covers and its spoken lines,
+# the build's to the byte; the tests' pseudo-language is not shipped.
+pseudo=$(sed -n 's/^FOLIANTO_PSEUDO_LANGUAGE:INTERNAL=//p' "$build/CMakeCache.txt")
+[ -n "$pseudo" ] || fail "the build does not name its pseudo-language"
+[ ! -e "$data/lang/$pseudo" ] || fail "the package ships the tests' pseudo-language"
+languages=0
+for folder in "$build"/run/lang/*/; do
+  code=$(basename "$folder")
+  [ "$code" = "$pseudo" ] && continue
+  languages=$((languages + 1))
+  count=0
+  for f in "$folder"folianto.qm "$folder"*.bmp "$folder"*.wav; do
+    name=lang/$code/$(basename "$f")
+    [ -e "$data/$name" ] || fail "the package lacks /usr/lib/folianto/$name"
+    cmp -s "$f" "$data/$name" || fail "the package's /usr/lib/folianto/$name differs from the build's"
+    count=$((count + 1))
+  done
+  [ "$count" -eq 515 ] || fail "the language $code has $count files, not 515 (a translation, 499 covers, 15 spoken lines)"
+  echo "package: the language $code: its translation, covers and spoken lines, byte for byte"
+done
+[ -e "$data/lang/en/folianto.qm" ] || fail "the package does not ship English"
+shipped=$(cd "$data/lang" && ls | sort | tr '\n' ' ')
+[ "$(ls "$data/lang" | wc -l)" -eq "$languages" ] || fail "the package ships other languages than the build makes: $shipped"
+# The unpacked game names its languages, and refuses the tests' one.
+usage=$("$scratch/usr/bin/folianto" --help)
+grep -qF "de (German), en (English)" <<<"$usage" || fail "the unpacked game's --help names other languages: $usage"
+if "$scratch/usr/bin/folianto" --lang "$pseudo" >/dev/null 2>"$scratch/refused"; then
+  fail "the unpacked game plays the tests' pseudo-language"
+fi
+grep -q "does not speak" "$scratch/refused" || fail "the unpacked game does not say it lacks \"$pseudo\": $(cat "$scratch/refused")"
+echo "package: ships $languages language(s) beside German: $shipped"
 [ -x "$scratch/usr/bin/folianto" ] || fail "the launcher is not executable"
 
 depends=$(dpkg-deb -f "$deb" Depends)

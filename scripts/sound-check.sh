@@ -5,7 +5,8 @@
 #     title is not silence;
 #   - a found book's announcement through the real sound layer (on the test
 #     seam): "gut2.wav" twice, "gef.wav", the count, "leer.wav", each whole
-#     and in order, and every sync play returns when its sound has ended.
+#     and in order, and every sync play returns when its sound has ended;
+#     then the same in English, its spoken lines from lang/en.
 # Usage: scripts/sound-check.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:?usage: sound-check.sh BUILD_DIR}" && pwd)
@@ -37,3 +38,5 @@ echo "sound check: the title of the real game"
 
 echo "sound check: a found book's announcement"
 "$check" announce "$scratch/announce.raw"
+echo "sound check: a found book's announcement in English"
+"$check" announce --lang en "$scratch/announce-en.raw"

@@ -78,9 +78,10 @@ bash scripts/smoke-wayland.sh build
 stage "sound as it is heard, on SDL's disk driver: the real game's title and a found book's announcement"
 bash scripts/sound-check.sh build
 
-stage "a walk through the game in a real window, as large as the screen allows and at its own size"
+stage "a walk through the game in a real window, as large as the screen allows and at its own size, and in English"
 bash scripts/walk.sh build fit
 bash scripts/walk.sh build 1
+bash scripts/walk.sh build fit en
 
 stage "Debian package, unpacked and started"
 bash scripts/package-test.sh build

@@ -12,16 +12,23 @@
 # screen and its scale (the game publishes both on its window); counts of
 # pixels grow with the square of the scale.
 # The game is started as the README's play command starts it. A picture of
-# the window is kept after every step (BUILD_DIR/walk-SCALE/*.ppm); they stay
-# there when a step fails.
-# Usage: scripts/walk.sh BUILD_DIR [SCALE]
+# the window is kept after every step (BUILD_DIR/walk-SCALE[-LANG]/*.ppm);
+# they stay there when a step fails.
+# In another language than the original the screens' words are read off the
+# screen (tesseract) and must be that language's: the menu's entries and
+# difficulties, the help's headings, "New game".
+# Usage: scripts/walk.sh BUILD_DIR [SCALE [LANG]]
 #   SCALE: "fit" (default): the game as large as a 1920 x 1080 screen allows;
 #          a number N: started with --scale N on a screen of 1280N x 1024N.
+#   LANG:  the game's language, "de" (the original, default) or "en".
 set -euo pipefail
-build=$(cd "${1:?usage: walk.sh BUILD_DIR [SCALE]}" && pwd)
+build=$(cd "${1:?usage: walk.sh BUILD_DIR [SCALE [LANG]]}" && pwd)
 scale=${2:-fit}
+language=${3:-de}
 probe="$build/tools/xprobe/xprobe"
+picprobe="$build/tools/picprobe/picprobe"
 shots="$build/walk-$scale"
+[ "$language" = de ] || shots="$shots-$language"
 log="$shots/game.log"
 rm -rf "$shots"
 mkdir -p "$shots"
@@ -37,6 +44,7 @@ else
   screen_h=$(awk -v n="$scale" 'BEGIN {printf "%d", 1024 * n}')
   options=(--scale "$scale")
 fi
+options+=(--lang "$language")
 start_xserver "$probe" "$screen_w" "$screen_h" || { echo "walk: could not start an X server"; exit 1; }
 
 (cd "$build/run" && exec ./folianto "${options[@]}") >"$log" 2>&1 &
@@ -62,6 +70,21 @@ wait_for() {
   for _ in $(seq $((seconds * 10))); do "$@" && return 0; sleep 0.1; done
   fail "no $what after $seconds s"
 }
+# reads WHAT GX GY GW GH WORD...: each WORD (a whole word, or words) is read
+# off that part of the game on the screen now.
+reads() {
+  local what=$1 x=$2 y=$3 w=$4 h=$5 text; shift 5
+  local picture="$shots/read-$what.ppm" letters="$shots/read-$what.png"
+  "$probe" shot "$win" "$picture"
+  # Letters about 30 pixels high read best.
+  "$picprobe" letters "$picture" $(region_of "$x" "$y" "$w" "$h") \
+    "$(awk -v s="$AREA_SCALE" 'BEGIN {printf "%.2f", 3 / s}')" "$letters"
+  text=$(tesseract "$letters" stdout --psm 6 2>/dev/null | tr -s ' \n' ' ')
+  for word in "$@"; do
+    grep -qiw -- "$word" <<<"$text" || fail "\"$word\" is not read on $what; read: $text"
+  done
+  echo "walk: read on $what: $*"
+}
 # more_than N ... / at_most N ...: the count of the rest of the line against
 # N pixels of the game.
 more_than() { [ "$(count "${@:2}")" -gt "$(area "$1")" ]; }
@@ -86,10 +109,12 @@ blue=0000ff yellow=ffff00 olive=c6c600 page=fed9af terminal=efefef bar=efefef do
 wait_for 30 "menu" more_than 40 160 200 83 24 $blue
 shot menu
 echo "walk: the menu"
+[ "$language" = en ] && reads menu 150 185 160 170 Play Help Quit Easy Normal Hard
 
 click 182 232   # "Hilfe"
 wait_for 5 "help screen" more_than 20000 200 100 200 200 $yellow
 shot help
+[ "$language" = en ] && reads help 190 40 430 200 back Controls "This is Pello"
 click 406 56    # "zurück"
 wait_for 5 "menu again" at_most 100 200 100 200 200 $yellow
 echo "walk: the help screen and back"
@@ -167,8 +192,14 @@ wait_for 5 "library again" at_most 100 20 20 740 430 $olive 8
 echo "walk: the map opened, with its shelves, and closed"
 
 click 748 513   # the door
-# "Neues Spiel" is longer than "Spielen": blue right of where "Spielen" ends.
-wait_for 10 "menu with \"Neues Spiel\"" more_than 20 245 200 40 24 $blue
+if [ "$language" = de ]; then
+  # "Neues Spiel" is longer than "Spielen": blue right of where "Spielen" ends.
+  wait_for 10 "menu with \"Neues Spiel\"" more_than 20 245 200 40 24 $blue
+else
+  wait_for 10 "menu" at_most 30000 0 0 785 470 $yellow
+  sleep 0.5
+  reads menu-after-the-door 150 185 160 45 "New game"
+fi
 shot new-game
 echo "walk: the door back to the menu with \"Neues Spiel\""
 

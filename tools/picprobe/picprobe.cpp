@@ -6,8 +6,13 @@
 //   picprobe box FILE X Y W H RRGGBB TOLERANCE
 //                        prints "x y width height" of the smallest rectangle holding
 //                        every such pixel of that part, or "none"
+//   picprobe letters FILE X Y W H FACTOR OUT
+//                        writes that part for a reader of letters (OCR) into OUT:
+//                        FACTOR times larger, each pixel black where it stands out
+//                        from the part's ground (its most common colour), else white
 // Exit code 1 when the file cannot be read, 2 on a wrong command line.
 
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <cstdio>
@@ -32,11 +37,41 @@ void scan(const QImage& picture, const QRect& part, QRgb colour, int tolerance, 
     }
 }
 
+// The most common colour of the picture.
+QRgb groundOf(const QImage& picture) {
+    QHash<QRgb, int> counts;
+    QRgb ground = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (++counts[pixel] > counts.value(ground)) ground = pixel;
+        }
+    return ground;
+}
+
+// Letters black on white, larger: what stands out from the ground by more
+// than a third of full brightness in any channel is a letter.
+int letters(const QImage& picture, const QRect& part, double factor, const char* out) {
+    const QImage cut = picture.copy(part);
+    const QRgb ground = groundOf(cut);
+    QImage marked(cut.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < cut.height(); ++y)
+        for (int x = 0; x < cut.width(); ++x)
+            marked.setPixel(x, y, near(cut.pixel(x, y), ground, 85) ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    const QImage larger = marked.scaled(marked.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!larger.save(QString::fromLocal8Bit(out))) {
+        std::fprintf(stderr, "picprobe: cannot write %s\n", out);
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: picprobe size FILE | count FILE X Y W H RRGGBB TOLERANCE | box FILE X Y W H RRGGBB TOLERANCE\n");
+        std::fprintf(stderr, "usage: picprobe size FILE | count FILE X Y W H RRGGBB TOLERANCE | box FILE X Y W H RRGGBB TOLERANCE"
+                             " | letters FILE X Y W H FACTOR OUT\n");
         return 2;
     }
     const QImage picture = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
@@ -47,6 +82,10 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "size") == 0 && argc == 3) {
         std::printf("%d %d\n", picture.width(), picture.height());
         return 0;
+    }
+    if (std::strcmp(argv[1], "letters") == 0 && argc == 9) {
+        const QRect part(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+        return letters(picture, part.intersected(picture.rect()), std::atof(argv[7]), argv[8]);
     }
     if (argc != 9 || (std::strcmp(argv[1], "count") != 0 && std::strcmp(argv[1], "box") != 0)) {
         std::fprintf(stderr, "picprobe: unknown command\n");

@@ -5,12 +5,13 @@
 //     Judges such a file: how many samples, how many of them loud (it must
 //     not be silence), and that each WAV's own samples play in it whole, in
 //     the order given.
-//   folianto_soundcheck announce [OUTPUT]
+//   folianto_soundcheck announce [--lang L] [OUTPUT]
 //     A game on the test seam with the real sound layer on the disk driver
-//     (writing to OUTPUT, by default a temporary file): a wanted book is
-//     found with Ctrl. Its announcement must be heard whole, in order, each
-//     sound after the one before with nothing else between; every sync play
-//     must return once its sound has played out, and not much later.
+//     (writing to OUTPUT, by default a temporary file), in the language L
+//     (else the original): a wanted book is found with Ctrl. Its announcement,
+//     in that language's voice, must be heard whole, in order, each sound
+//     after the one before with nothing else between; every sync play must
+//     return once its sound has played out, and not much later.
 //
 // Exit code 0 when all holds, 1 when not, 2 on wrong use.
 
@@ -112,8 +113,8 @@ int heard(const QString& outputPath, const QStringList& wavPaths) {
 
 // A first find: the wanted book of slot 3 in a shelf under the hero, Ctrl.
 // Returns the plays of the announcement.
-std::vector<TimedPlay> findABook(TimedSound& sound) {
-    test::HeadlessSession s(test::generatedRunFolder(), &sound);
+std::vector<TimedPlay> findABook(TimedSound& sound, const QString& language) {
+    test::HeadlessSession s(test::generatedRunFolder(), &sound, language);
     s.activateGame();
     test::startGame(s);
     if (!s.game.context().running) {
@@ -130,10 +131,13 @@ std::vector<TimedPlay> findABook(TimedSound& sound) {
     return sound.plays;
 }
 
-int announce(const QString& outputPath) {
+int announce(const QString& outputPath, const QString& language) {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(outputPath));
-    const QStringList expected = {"gut2.wav", "gut2.wav", "gef.wav", "11.wav", "leer.wav"};
+    // The spoken lines are the language's own, from its folder; the chime is everyone's.
+    const QString own = language == QLatin1String(language::kOriginal) ? QString() : "lang/" + language + "/";
+    const QStringList expected = {own + "gut2.wav", own + "gut2.wav", own + "gef.wav", own + "11.wav", "leer.wav"};
+    std::printf("the announcement in the language %s\n", qPrintable(language));
 
     std::vector<TimedPlay> plays;
     {
@@ -144,7 +148,7 @@ int announce(const QString& outputPath) {
             return 1;
         }
         TimedSound timed(real);
-        plays = findABook(timed);
+        plays = findABook(timed, language);
         QThread::msleep(300);  // some silence after the last sound
     }  // the device closes: all is written
 
@@ -173,7 +177,7 @@ int announce(const QString& outputPath) {
             break;
         }
         const qint64 end = *at + qint64(sound->size());
-        std::printf("%-9s %.3f s long, heard whole at %.3f s to %.3f s", qPrintable(name),
+        std::printf("%-17s %.3f s long, heard whole at %.3f s to %.3f s", qPrintable(name),
                     ms(qint64(sound->size())) / 1000, ms(*at) / 1000, ms(end) / 1000);
         if (lastEnd) std::printf(", %.0f ms after the one before", ms(*at - *lastEnd));
         std::printf("\n");
@@ -191,7 +195,7 @@ int announce(const QString& outputPath) {
         const auto sound = samplesOf(p.name);
         if (!sound) return 2;
         const double length = ms(qint64(sound->size()));
-        std::printf("sync play of %-9s returned after %4.0f ms; the sound is %4.0f ms long\n", qPrintable(p.name),
+        std::printf("sync play of %-17s returned after %4.0f ms; the sound is %4.0f ms long\n", qPrintable(p.name),
                     p.heldMs, length);
         if (p.mode != PlayMode::Sync) fail("%s was not played sync", qPrintable(p.name));
         if (p.heldMs < length - kEarlyMs) fail("the sync play of %s returned before its sound ended", qPrintable(p.name));
@@ -202,7 +206,7 @@ int announce(const QString& outputPath) {
 
 int usage() {
     std::fprintf(stderr, "usage: folianto_soundcheck heard OUTPUT WAV...\n"
-                         "       folianto_soundcheck announce [OUTPUT]\n");
+                         "       folianto_soundcheck announce [--lang L] [OUTPUT]\n");
     return 2;
 }
 
@@ -215,15 +219,22 @@ int main(int argc, char** argv) {
         return list;
     }();
     if (args.size() >= 3 && args[0] == "heard") return heard(args[1], args.mid(2));
-    if (args.isEmpty() || args[0] != "announce" || args.size() > 2) return usage();
+    if (args.isEmpty() || args[0] != "announce") return usage();
+    QString language = QString::fromLatin1(language::kOriginal);
+    QStringList rest = args.mid(1);
+    if (rest.size() >= 2 && rest[0] == "--lang") {
+        language = rest[1];
+        rest = rest.mid(2);
+    }
+    if (rest.size() > 1 || (!rest.isEmpty() && rest[0].startsWith('-'))) return usage();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutions();
     QTemporaryDir scratch;
-    const QString output = args.size() == 2 ? args[1] : scratch.filePath(QStringLiteral("announce.raw"));
-    const int result = announce(output);
+    const QString output = rest.size() == 1 ? rest[0] : scratch.filePath(QStringLiteral("announce.raw"));
+    const int result = announce(output, language);
     std::printf(result == 0 ? "the announcement is heard in order; every sync play returned when its sound had ended\n"
                             : "");
     return result;
