@@ -176,16 +176,18 @@ int main(int argc, char** argv) {
         s.advance(15 * 200);
     }
 
-    // The last book.
-    for (int k = 1; k <= 11; ++k) g.wanted[k] = kFound;
-    if (const int last = shelfOf(s, 12)) {
-        goToShelf(s, last);
+    // Every book still wanted found, one after the other, in a shelf put
+    // under Pello: the last one wins.
+    standHeroAt(s, 1000, 1000);
+    for (int k = 1; k <= 12; ++k) {
+        if (g.wanted[k] == kFound) continue;
+        wantedInShelf(s, k, 1, 960, 950);
         pressCtrl(s);
-        s.advance(16 * 200);
-        shoot(s, "11-won");
-        s.click("Image13");
-        s.advance(15 * 200);
-        shoot(s, "12-menu-after");
     }
+    s.advance(16 * 200);
+    shoot(s, "11-won");
+    s.click("Image13");
+    s.advance(15 * 200);
+    shoot(s, "12-menu-after");
     return 0;
 }
