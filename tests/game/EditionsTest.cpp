@@ -21,15 +21,6 @@ bool samePicture(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
-void startPlayingFromTheMenu(HeadlessSession& s) {
-    startGame(s);
-    ASSERT_TRUE(s.game.context().running);
-    clearLibrary(s);
-    standHeroAt(s, 1000, 1000);
-    rebuildWorld(s);
-    s.sound.clear();
-}
-
 // The first find and the last: each language's own spoken lines (from its
 // folder), the shared chime, and the language's own cover in the popup.
 TEST(Editions, AFoundBookIsAnnouncedInTheGamesLanguage) {
@@ -41,7 +32,7 @@ TEST(Editions, AFoundBookIsAnnouncedInTheGamesLanguage) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.language.toStdString());
         HeadlessSession s(generatedRunFolder(), nullptr, row.language);
-        startPlayingFromTheMenu(s);
+        ASSERT_TRUE(startInAClearedLibrary(s));
         const QString& own = row.folder;
 
         wantedInShelf(s, 1, 5, kShelfX, kShelfY);
@@ -90,13 +81,13 @@ TEST(Editions, TheEnglishEditionSpeaksEnglishOnEveryScreen) {
 // one is not taken instead.
 TEST(Editions, AMissingCoverIsNamedInTheGamesLanguageAndNotTakenFromAnother) {
     HeadlessSession probe(generatedRunFolder(), nullptr, "en");
-    startPlayingFromTheMenu(probe);
+    ASSERT_TRUE(startInAClearedLibrary(probe));
     const int book = probe.state().wantedBook(3);
 
     auto folder = folderWithout({QStringLiteral("lang/en/buch%1.bmp").arg(book)});
     HeadlessSession s(folder->path(), nullptr, "en");
     // The same game as the probe's: the same clock, the same draws.
-    startPlayingFromTheMenu(s);
+    ASSERT_TRUE(startInAClearedLibrary(s));
     ASSERT_EQ(s.state().wantedBook(3), book);
     EXPECT_EQ(s.errorNotice(), "Error opening a picture");
     EXPECT_TRUE(s.ui().Image3->picture().isNull()) << "another language's cover was shown";

@@ -29,14 +29,7 @@ struct PumpSeen {
 class FindingTest : public ::testing::Test {
 protected:
     explicit FindingTest(const QString& folder = generatedRunFolder()) : s(folder) {}
-    void SetUp() override {
-        startGame(s);
-        ASSERT_TRUE(s.game.context().running);
-        clearLibrary(s);
-        standHeroAt(s, 1000, 1000);
-        rebuildWorld(s);
-        s.sound.clear();
-    }
+    void SetUp() override { ASSERT_TRUE(startInAClearedLibrary(s)); }
     // Records the game's state at each of its next `n` message pumps.
     void watchPumps(int n) {
         atNextPumps(n, [this] {

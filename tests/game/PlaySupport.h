@@ -67,6 +67,18 @@ inline void putRatAt(HeadlessSession& s, int x, int y) {
     moveFigure(g, g.ratUnder, g.ratX, g.ratY, g.ratOldX, g.ratOldY, {x, y});
 }
 
+// A game started from the menu in a cleared library, Pello at (1000, 1000),
+// the sounds of its start forgotten. False when no game is running.
+inline bool startInAClearedLibrary(HeadlessSession& s) {
+    startGame(s);
+    if (!s.game.context().running) return false;
+    clearLibrary(s);
+    standHeroAt(s, 1000, 1000);
+    rebuildWorld(s);
+    s.sound.clear();
+    return true;
+}
+
 // Puts shelf `shelf` at (x, y) holding the book of wanted slot `slot`.
 inline void wantedInShelf(HeadlessSession& s, int slot, int shelf, int x, int y) {
     GameState& g = s.state();
