@@ -62,7 +62,7 @@ struct BenchGame {
     GameState& state() { return ctx().state; }
     void setUp() {
         ctx().state.loading = 1;
-        ctx().setup->run();
+        window.game().setupTick();
         // The record lists grow by every game; keep them from growing without end.
         window.ui().ListBox1->clear();
         window.ui().ListBox2->clear();
@@ -166,7 +166,7 @@ void RefreshTick(benchmark::State& state) {
     QImage screen(view.size(), kScreenFormat);
     for (auto _ : state) {
         s.redrawTicks = 0;  // an ordinary tick
-        game->ctx().screenRefresh->tick();
+        game->window.game().screenRefresh().tick();
         game->window.render(&screen, QPoint(0, 0), QRegion(view), QWidget::DrawChildren);
         benchmark::DoNotOptimize(screen.constBits());
         benchmark::ClobberMemory();
@@ -204,7 +204,7 @@ void CycleTick(benchmark::State& state) {
     for (auto _ : state) {
         s.redrawTicks = 49;  // the 50th tick ...
         s.redrawCycles = 0;  // ... without the world repaint
-        game->ctx().screenRefresh->tick();
+        game->window.game().screenRefresh().tick();
         benchmark::ClobberMemory();
     }
 }
@@ -221,7 +221,7 @@ void CycleTickAllMissing(benchmark::State& state) {
         s.redrawTicks = 49;
         s.redrawCycles = 0;
         state.ResumeTiming();
-        game->window.Timer2Timer();
+        game->window.game().refreshTick();
         benchmark::ClobberMemory();
     }
     s.shelfBook = shelves;
@@ -251,7 +251,7 @@ void RepaintFloor(benchmark::State& state) {
 
 void WorldRepaint(benchmark::State& state) {
     for (auto _ : state) {
-        game->ctx().world->repaint();
+        game->window.game().world().repaint();
         benchmark::ClobberMemory();
     }
 }
@@ -358,7 +358,7 @@ void AdversaryTick(benchmark::State& state) {
         }
         s.ratX = kRatAt.x(), s.ratY = kRatAt.y();
         s.heroOldX = kHeroAt.x(), s.heroOldY = kHeroAt.y();
-        game->window.Timer3Timer();
+        game->window.game().adversariesTick();
         benchmark::ClobberMemory();
     }
 }

@@ -4,55 +4,52 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QWindow>
 #include <QPainter>
 #include <QRadioButton>
+#include <QWindow>
 
 #include "app/Menu.h"
 #include "app/TextFit.h"
 #include "app/Title.h"
+#include "assets/AssetNames.h"
+#include "state/GameArea.h"
 #include "platform/ControlLooks.h"
 #include "platform/ImageControl.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/ScaledBlit.h"
-#include "assets/AssetNames.h"
 #include "ui_Form1.h"
 
 namespace folianto {
 
-struct Form1::Parts {
-    Parts(GameContext& ctx, Ui::Form1& ui, QWidget& area) : title(ctx, ui, area), menu(ctx, ui, area) {}
-    Title title;
-    Menu menu;
-};
-
 Form1::Form1(Platform& platform, Layout layout)
-    : QWidget(nullptr),
-      platform_(platform),
-      ui_(std::make_unique<Ui::Form1>()),
-      view_(*ui_, *this),
-      game_(platform, view_),
-      parts_(std::make_unique<Parts>(game_.context(), *ui_, *this)) {
-    setFixedSize(kSize);
+    : QWidget(nullptr), platform_(platform), ui_(std::make_unique<Ui::Form1>()), view_(*ui_, *this) {
+    setFixedSize(kAreaSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    DrawingSurface& surface = game_.surface();
-    surface.image() = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    surface.image().fill(Qt::black);
-    surface.changed = [this](const QRect& area) { update(area); };
-    view_.repaintMenu = [this] { parts_->menu.repaintMenu(); };
-    parts_->menu.startLoading = [this] { game_.beginLoading(); };
     if (layout == Layout::Now) buildLayout();
 }
 
 void Form1::buildLayout() {
-    if (layoutBuilt_) return;
-    layoutBuilt_ = true;
-    game_.sprites() = SpriteLists::load();
+    if (game_) return;
+    game_ = std::make_unique<Game>(platform_, view_, SpriteLists::load());
+    DrawingSurface& surface = game_->surface();
+    surface.image() = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    surface.image().fill(Qt::black);
+    surface.changed = [this](const QRect& area) { update(area); };
+
     ui_->setupUi(this);
     applyLayoutLooks(this);
+    title_ = std::make_unique<Title>(game_->context(), *ui_, *this);
+    menu_ = std::make_unique<Menu>(*game_, *ui_, *this);
+    GameTimers& play = game_->timers();
+    timers_.emplace(Timers{title_->Timer5, title_->Timer4, title_->Timer6, play.initializierung, play.bewegung,
+                           play.Timer2, play.Timer3, play.Timer1});
+    title_->menuReady = [this] { menu_->entriesAppeared(); };
+    view_.repaintMenu = [this] { menu_->repaintMenu(); };
+    view_.menuShown = [this](bool shown) { menu_->menuShown(shown); };
+
     // Each text holds its words in the language in force.
-    parts_->menu.fitHelp();
+    menu_->fitHelp();
     fitTexts(*this);
     keepKeysForTheGame();
 
@@ -64,7 +61,6 @@ void Form1::buildLayout() {
         else
             QApplication::setOverrideCursor(Qt::BlankCursor);
     });
-    connectTimers();
     connectControls();
     qApp->installEventFilter(this);
     FormCreate();
@@ -86,63 +82,125 @@ void Form1::keepKeysForTheGame() {
         control->setFocusPolicy(qobject_cast<QLineEdit*>(control) ? Qt::ClickFocus : Qt::NoFocus);
 }
 
-void Form1::handle(const char* name, const std::function<void()>& body) {
-    platform_.boundary.run(name, body);
-}
+namespace {
 
-void Form1::connectTimers() {
-    auto bind = [this](Timer& timer, const char* name, void (Form1::*handler)()) {
-        timer.onTick([this, name, handler] { handle(name, [this, handler] { (this->*handler)(); }); });
-    };
-    Timers& timers = game_.timers();
-    bind(timers.Timer5, "Timer5Timer", &Form1::Timer5Timer);
-    bind(timers.Timer4, "Timer4Timer", &Form1::Timer4Timer);
-    bind(timers.Timer6, "Timer6Timer", &Form1::Timer6Timer);
-    // The timers of play are the game's own.
-    game_.connectTimers();
-}
+// How a control tells that the player used it.
+enum class Gesture {
+    Click,     // pressed and let go inside it
+    Press,     // a mouse button pressed on it
+    Release,   // a mouse button let go on it
+    Selected,  // a radio button became the chosen one
+    Moved,     // a scroll bar moved
+};
+
+// Every control the player can use, and the command it gives. A control of a
+// command with a `which` of its own gives that; a radio button gives its tag
+// (the rat's pace), a scroll bar its position.
+struct ControlCommand {
+    const char* control;
+    Gesture gesture;
+    Command command;
+    int which = 0;
+};
+constexpr ControlCommand kControls[] = {
+    {"Label7", Gesture::Click, Command::Start},
+    {"Label30", Gesture::Click, Command::Help},
+    {"Label8", Gesture::Click, Command::End},
+    {"Label31", Gesture::Click, Command::Back, 0},
+    {"Label32", Gesture::Click, Command::Back, 1},
+    {"ScrollBar1", Gesture::Moved, Command::ScrollHelp},
+    {"RadioButton1", Gesture::Selected, Command::Difficulty},
+    {"RadioButton2", Gesture::Selected, Command::Difficulty},
+    {"RadioButton3", Gesture::Selected, Command::Difficulty},
+    {"PaintBox3", Gesture::Click, Command::StopLoading},
+    {"anifilm", Gesture::Click, Command::StopLoading},
+    {"Image13", Gesture::Click, Command::ToggleBook},
+    {"Image18", Gesture::Click, Command::ToggleBook},
+    {"PaintBox1", Gesture::Click, Command::ToggleMap},
+    {"Image14", Gesture::Click, Command::Leave},
+    {"s1", Gesture::Click, Command::ChooseBook, 1},
+    {"s2", Gesture::Click, Command::ChooseBook, 2},
+    {"s3", Gesture::Click, Command::ChooseBook, 3},
+    {"s4", Gesture::Click, Command::ChooseBook, 4},
+    {"s5", Gesture::Click, Command::ChooseBook, 5},
+    {"s6", Gesture::Click, Command::ChooseBook, 6},
+    {"s7", Gesture::Click, Command::ChooseBook, 7},
+    {"s8", Gesture::Click, Command::ChooseBook, 8},
+    {"s9", Gesture::Click, Command::ChooseBook, 9},
+    {"s10", Gesture::Click, Command::ChooseBook, 10},
+    {"s11", Gesture::Click, Command::ChooseBook, 11},
+    {"s12", Gesture::Click, Command::ChooseBook, 12},
+    {"such", Gesture::Click, Command::RefreshSearchMap},
+    {"Shape3", Gesture::Press, Command::Power},
+    {"Label6", Gesture::Release, Command::Power},
+    {"suchfilm", Gesture::Press, Command::PressSearchMap},
+    {"Button1", Gesture::Click, Command::RefillMonitor},
+    {"Button2", Gesture::Click, Command::ToggleMonitor},
+};
+
+}  // namespace
 
 void Form1::connectControls() {
-    Ui::Form1& ui = *ui_;
-    auto click = [this](auto* control, const char* name, void (Form1::*handler)()) {
-        connect(control, &std::remove_pointer_t<decltype(control)>::clicked, this,
-                [this, name, handler] { handle(name, [this, handler] { (this->*handler)(); }); });
-    };
-    click(ui.Label7, "Label7Click", &Form1::Label7Click);
-    click(ui.Label30, "Label30Click", &Form1::Label30Click);
-    click(ui.Label8, "Label8Click", &Form1::Label8Click);
-    click(ui.Label31, "Label31Click", &Form1::Label31Click);
-    click(ui.Label32, "Label31Click", &Form1::Label31Click);
-    click(ui.Image13, "Image13Click", &Form1::Image13Click);
-    click(ui.Image18, "Image13Click", &Form1::Image13Click);
-    click(ui.Image14, "Image14Click", &Form1::Image14Click);
-    click(ui.PaintBox1, "PaintBox1Click", &Form1::PaintBox1Click);
-    click(ui.such, "suchClick", &Form1::suchClick);
-    click(ui.anifilm, "Animate1Stop", &Form1::Animate1Stop);
-    click(ui.PaintBox3, "Animate1Stop", &Form1::Animate1Stop);
-
-    // Only a button that becomes selected reports a click.
-    for (QRadioButton* button : {ui.RadioButton1, ui.RadioButton2, ui.RadioButton3}) {
-        connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
-            if (checked) handle("RadioButton2Click", [this, button] { RadioButton2Click(button); });
-        });
+    for (const ControlCommand& entry : kControls) {
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(entry.control));
+        if (!control) continue;  // a layout without it (some tests take controls away)
+        const Order order{entry.command, entry.which};
+        auto give = [this, order] { perform(order); };
+        switch (entry.gesture) {
+        case Gesture::Click:
+            if (auto* label = qobject_cast<Label*>(control)) connect(label, &Label::clicked, this, give);
+            if (auto* image = qobject_cast<ImageControl*>(control)) connect(image, &ImageControl::clicked, this, give);
+            if (auto* box = qobject_cast<PaintBox*>(control)) connect(box, &PaintBox::clicked, this, give);
+            if (auto* button = qobject_cast<QPushButton*>(control)) connect(button, &QPushButton::clicked, this, give);
+            break;
+        case Gesture::Press:
+            if (auto* shape = qobject_cast<Shape*>(control)) connect(shape, &Shape::mousePressed, this, give);
+            if (auto* box = qobject_cast<PaintBox*>(control)) connect(box, &PaintBox::mousePressed, this, give);
+            break;
+        case Gesture::Release:
+            if (auto* label = qobject_cast<Label*>(control)) connect(label, &Label::mouseReleased, this, give);
+            break;
+        case Gesture::Selected:
+            // Only a button that becomes selected reports a click.
+            if (auto* radio = qobject_cast<QRadioButton*>(control))
+                connect(radio, &QRadioButton::toggled, this, [this, radio, order](bool checked) {
+                    if (checked) perform({order.command, tagOf(radio)});
+                });
+            break;
+        case Gesture::Moved:
+            if (auto* bar = qobject_cast<QScrollBar*>(control))
+                connect(bar, &QScrollBar::valueChanged, this,
+                        [this, order](int position) { perform({order.command, position}); });
+            break;
+        }
     }
-    connect(ui.ScrollBar1, &QScrollBar::valueChanged, this,
-            [this](int position) { handle("ScrollBar1Change", [this, position] { ScrollBar1Change(position); }); });
+}
 
-    for (int i = 1; i <= kWantedCount; ++i) {
-        auto* cover = findChild<ImageControl*>(asset::bookButtonName(i));
-        if (!cover) continue;
-        connect(cover, &ImageControl::clicked, this, [this, i] { handle("s1Click", [this, i] { s1Click(i); }); });
+QString Form1::controlFor(const Order& order) const {
+    for (const ControlCommand& entry : kControls) {
+        if (entry.command != order.command) continue;
+        if (entry.gesture == Gesture::Selected) {
+            const QWidget* radio = findChild<QWidget*>(QString::fromLatin1(entry.control));
+            if (radio && tagOf(radio) == order.which) return QString::fromLatin1(entry.control);
+            continue;
+        }
+        if (entry.which == order.which || entry.gesture == Gesture::Moved)
+            return QString::fromLatin1(entry.control);
     }
-    connect(ui.Shape3, &Shape::mousePressed, this,
-            [this](Qt::MouseButton) { handle("Shape3MouseDown", [this] { Shape3MouseDown(); }); });
-    connect(ui.Label6, &Label::mouseReleased, this,
-            [this] { handle("Shape3MouseDown", [this] { Shape3MouseDown(); }); });
-    connect(ui.suchfilm, &PaintBox::mousePressed, this,
-            [this](Qt::MouseButton) { handle("suchfilmMouseDown", [this] { suchfilmMouseDown(); }); });
-    connect(ui.Button1, &QPushButton::clicked, this, [this] { handle("Button1Click", [this] { Button1Click(); }); });
-    connect(ui.Button2, &QPushButton::clicked, this, [this] { handle("Button2Click", [this] { Button2Click(); }); });
+    return {};
+}
+
+Form1::Screen Form1::screen() const {
+    if (!game_) return Screen::Other;
+    switch (menu_->shows()) {
+    case Menu::Shows::Help: return Screen::Help;
+    case Menu::Shows::Menu: return Screen::Menu;
+    case Menu::Shows::Title: return Screen::Other;
+    case Menu::Shows::Elsewhere: break;
+    }
+    const GameContext& ctx = game_->context();
+    if (!ctx.running) return Screen::Other;
+    return ctx.state.terminal.open ? Screen::Terminal : Screen::Play;
 }
 
 // --- window events ---
@@ -164,21 +222,25 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         const int key = classicKeyCode(keyEvent->key());
         Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
         if (altGrHeld_) modifiers |= Qt::GroupSwitchModifier;
-        handle("FormKeyDown", [this, key, modifiers] { FormKeyDown(key, modifiers); });
+        perform(Order::key(key, shiftStateOf(key, modifiers)));
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    if (!game_) {
+        p.fillRect(event->rect(), Qt::black);  // black, as the game begins
+        return;
+    }
     // What the surface shows there: straight from the library's picture
     // while the view's copy has not been made.
-    const auto [shown, area] = game_.surface().shownAt(event->rect());
+    const auto [shown, area] = game_->surface().shownAt(event->rect());
     // The surface is opaque throughout (the library, or black), so it is
     // drawn as an opaque picture, without a copy: scaled onto the screen, that
     // is more than twice as quick as blending it.
     const QImage opaque(shown->constBits(), shown->width(), shown->height(), shown->bytesPerLine(),
                         QImage::Format_RGB32);
-    QPainter p(this);
     drawOpaqueScaled(p, event->rect().topLeft(), opaque, area);
 }
 
@@ -187,7 +249,7 @@ bool Form1::event(QEvent* event) {
     // too, as it reaches every visible control of the window.
     // A key let go in another window is never seen here.
     if (event->type() == QEvent::WindowDeactivate) altGrHeld_ = false;
-    if (event->type() == QEvent::WindowActivate && layoutBuilt_) handle("Animate1Stop", [this] { Animate1Stop(); });
+    if (event->type() == QEvent::WindowActivate && game_) perform({Command::StopLoading});
     return QWidget::event(event);
 }
 
@@ -198,54 +260,10 @@ void Form1::closeEvent(QCloseEvent* event) {
     if (platform_.exitProgram) platform_.exitProgram(0);
 }
 
-// --- handlers ---
-
 void Form1::FormCreate() {
     ui_->Panel1->move(32, 24);
     ui_->Panel10->move(184, 40);
-    game_.state().signX = -300;
-    game_.setStartValues();
+    game_->state().signX = -300;
 }
-
-void Form1::Animate1Stop() {
-    GameState& s = game_.state();
-    if (s.loading != 1) return;
-    platform_.pointer.show();
-    s.overviewShown = false;
-    view_.setOverviewShown(false);
-    platform_.processMessages();
-    view_.setRedBook(s.overviewShown ? asset::kBookOpen : asset::kBookClosed);
-    platform_.pointer.show();
-    ui_->Label1->hide();
-    s.loading = 0;
-}
-
-void Form1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    game_.keyDown(key, shiftStateOf(key, modifiers));
-}
-
-void Form1::Timer5Timer() { parts_->title.loaderTick(); }
-void Form1::Timer4Timer() { parts_->title.animationTick(); }
-void Form1::Timer6Timer() { parts_->title.signTick(); }
-void Form1::initializierungTimer() { game_.setupTick(); }
-void Form1::bewegungTimer() { game_.heroTick(); }
-void Form1::Timer2Timer() { game_.refreshTick(); }
-void Form1::Timer3Timer() { game_.adversariesTick(); }
-void Form1::Timer1Timer() { game_.overviewTick(); }
-void Form1::Label7Click() { parts_->menu.startGame(); }
-void Form1::Label30Click() { parts_->menu.openHelp(); }
-void Form1::Label8Click() { parts_->menu.endProgram(); }
-void Form1::RadioButton2Click(QObject* sender) { parts_->menu.difficultyChosen(sender); }
-void Form1::ScrollBar1Change(int position) { parts_->menu.scrollHelp(position); }
-void Form1::Label31Click() { parts_->menu.backFromHelp(); }
-void Form1::Image13Click() { game_.toggleOverview(); }
-void Form1::Image14Click() { game_.leave(); }
-void Form1::PaintBox1Click() { game_.toggleLibraryMap(); }
-void Form1::s1Click(int slot) { game_.chooseBook(slot); }
-void Form1::suchClick() { game_.refreshSearchMap(); }
-void Form1::Shape3MouseDown() { game_.powerButton(); }
-void Form1::suchfilmMouseDown() { game_.pressOnSearchMap(); }
-void Form1::Button1Click() { game_.refillMonitor(); }
-void Form1::Button2Click() { game_.toggleMonitorPanel(); }
 
 }  // namespace folianto

@@ -1,9 +1,11 @@
 #pragma once
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "app/Form1View.h"
 #include "game/Game.h"
+#include "state/GameArea.h"
 
 namespace Ui {
 class Form1;
@@ -12,60 +14,60 @@ class Form1;
 namespace folianto {
 
 struct Platform;
+class Menu;
+class Title;
+
+// The window's eight clocks by their names: the title's three and the game's
+// five.
+struct Timers {
+    Timer& Timer5;
+    Timer& Timer4;
+    Timer& Timer6;
+    Timer& initializierung;
+    Timer& bewegung;
+    Timer& Timer2;
+    Timer& Timer3;
+    Timer& Timer1;
+};
 
 // The game area ("the game window"): 785 x 549 pixels of layout, held by
 // the backdrop, centred on the screen. It owns every control of its layout,
-// the view of the game on them, and the game itself (its state, timers and
-// rules). Every entry point of the game is one of its handlers below, named
-// after its control and event; each forwards to the title, the menu or the
-// game.
+// the view of the game on them, the title, the menu and the game itself (its
+// state, timers and rules). What the player does on it (a click, a key) it
+// tells the game as a command (game/Command.h), as the game pad and the
+// tools do.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // The window is quick to make; its layout (every control) takes a
-    // moment more. With Layout::Later the window can be shown first, black
-    // as it starts anyway, and buildLayout() called right after.
+    // The window is quick to make; its layout (every control) and the game
+    // take a moment more. With Layout::Later the window can be shown first,
+    // black as it starts anyway, and buildLayout() called right after.
     enum class Layout { Now, Later };
     // The size of its layout, in its own pixels.
-    static constexpr QSize kSize{785, 549};
+    static constexpr QSize kSize = kAreaSize;
     explicit Form1(Platform& platform, Layout layout = Layout::Now);
     void buildLayout();
     ~Form1() override;
 
+    // These need the layout built.
     Ui::Form1& ui() { return *ui_; }
-    Game& game() { return game_; }
-    GameView& view() { return view_; }
-    GameContext& context() { return game_.context(); }
-    Timers& timers() { return game_.timers(); }
-    DrawingSurface& surface() { return game_.surface(); }
+    Form1View& view() { return view_; }
+    Game& game() { return *game_; }
+    GameContext& context() { return game_->context(); }
+    Timers& timers() { return *timers_; }
+    DrawingSurface& surface() { return game_->surface(); }
 
-    // --- handlers ---
-    void FormCreate();
-    void Animate1Stop();
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void Timer5Timer();
-    void Timer4Timer();
-    void Timer6Timer();
-    void initializierungTimer();
-    void bewegungTimer();
-    void Timer2Timer();
-    void Timer3Timer();
-    void Timer1Timer();
-    void Label7Click();
-    void Label30Click();
-    void Label8Click();
-    void RadioButton2Click(QObject* sender);
-    void ScrollBar1Change(int position);
-    void Label31Click();
-    void Image13Click();
-    void Image14Click();
-    void PaintBox1Click();
-    void s1Click(int slot);  // the book button of a wanted slot
-    void suchClick();
-    void Shape3MouseDown();
-    void suchfilmMouseDown();
-    void Button1Click();
-    void Button2Click();
+    // What the player did, from any input.
+    void perform(const Order& order) { game_->perform(order); }
+    // The control a player uses to give `order` (the first, where two give
+    // it alike); empty for a command no control gives (a key).
+    QString controlFor(const Order& order) const;
+
+    // Which screen shows, by the game's and the menu's own state: the title
+    // (or a game being set up), the menu, the help, a game, a game under a
+    // search terminal.
+    enum class Screen { Other, Menu, Help, Play, Terminal };
+    Screen screen() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,20 +76,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void connectTimers();
+    // The window is made: panels to their places, the title's start values.
+    void FormCreate();
+    // Each control's click and change, told to the game as a command (the
+    // controls' table is in Form1.cpp).
     void connectControls();
     void keepKeysForTheGame();
-    // Runs a handler through the handler boundary.
-    void handle(const char* name, const std::function<void()>& body);
 
     Platform& platform_;
     std::unique_ptr<Ui::Form1> ui_;
     bool altGrHeld_ = false;
-    bool layoutBuilt_ = false;
     Form1View view_;
-    Game game_;
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<Title> title_;
+    std::unique_ptr<Menu> menu_;
+    std::optional<Timers> timers_;
 };
 
 }  // namespace folianto

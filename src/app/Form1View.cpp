@@ -44,10 +44,13 @@ PaintBox& Form1View::paintBox(MapCanvas map) const {
 
 // --- the game area ---
 
-QSize Form1View::areaSize() const { return area_.size(); }
-int Form1View::controlBarHeight() const { return ui_.Panel2->height(); }
 void Form1View::repaintNow() { area_.repaint(); }
-void Form1View::setCaption(const QString& text) { setWindowCaption(area_, text); }
+
+void Form1View::showTrace(Trace trace, QPoint at) {
+    // Developers read these; they are no player's words.
+    setWindowCaption(area_, trace == Trace::ShelfContact ? QStringLiteral("Kontakt")
+                                                         : QStringLiteral("%1:%2").arg(at.x()).arg(at.y()));
+}
 
 QString Form1View::inWords(const NoticeText& message) {
     if (!message.key()) return message.detail();
@@ -61,6 +64,14 @@ void Form1View::showNotice(const NoticeText& message) {
 }
 
 // --- a game begins and ends ---
+
+void Form1View::showLoading() {
+    ui_.Panel8->hide();
+    ui_.Label1->show();
+    if (menuShown) menuShown(false);
+}
+
+void Form1View::hideLoadingNote() { ui_.Label1->hide(); }
 
 void Form1View::placeOverlays() {
     ui_.comp4->move(23, 36);
@@ -92,7 +103,10 @@ void Form1View::hidePlay() {
         panel->hide();
 }
 
-void Form1View::showMenu() { ui_.Panel8->show(); }
+void Form1View::showMenu() {
+    ui_.Panel8->show();
+    if (menuShown) menuShown(true);
+}
 
 void Form1View::offerNewGame() {
     if (repaintMenu) repaintMenu();
@@ -140,9 +154,14 @@ void Form1View::setBookOffered(int slot, bool offered) {
 void Form1View::setOverviewShown(bool shown) { ui_.Panel1->setVisible(shown); }
 
 void Form1View::showOverviewFrame(int frame) {
-    const QString name = asset::frameHolderName(frame);
-    auto& holder = require(findControlAs<ImageControl>(area_, name), name);
-    ui_.anifilm->drawPicture(holder.picture(), QPoint(1, 1));
+    // The title's picture holders hold the frames, read once; the view keeps
+    // its own copy of each from the first time it shows it.
+    auto kept = frames_.find(frame);
+    if (kept == frames_.end()) {
+        const QString name = asset::frameHolderName(frame);
+        kept = frames_.emplace(frame, require(findControlAs<ImageControl>(area_, name), name).picture()).first;
+    }
+    ui_.anifilm->drawPicture(kept->second, QPoint(1, 1));
 }
 
 QString Form1View::headingText(Heading heading) {
@@ -178,11 +197,15 @@ void Form1View::setHeadingsShown(bool shown) {
 
 // --- a found book ---
 
-void Form1View::setFoundCover(const QString& coverFile) { loadPicture(*ui_.Image18, coverFile); }
-
-void Form1View::setPlainFoundCover() {
+void Form1View::setFoundCover(const QString& coverFile) {
     ImageControl& popupCover = *ui_.Image18;
-    popupCover.setStoredPicture(popupCover.storedPicture());
+    try {
+        loadPicture(popupCover, coverFile);
+    } catch (const LoadFault&) {
+        // The plain book of the popup stands in for a cover that cannot be shown.
+        popupCover.setStoredPicture(popupCover.storedPicture());
+        throw;
+    }
 }
 
 void Form1View::setFoundPopupShown(bool shown) { ui_.Panel9->setVisible(shown); }
@@ -202,19 +225,17 @@ void Form1View::setPowerButtonShown(bool shown) { ui_.Label6->setVisible(shown);
 
 // --- the maps ---
 
-QImage& Form1View::mapCanvas(MapCanvas map) { return paintBox(map).canvas(); }
-void Form1View::mapDrawn(MapCanvas map) { paintBox(map).canvasChanged(); }
+void Form1View::showMap(MapCanvas map, const QImage& picture) { paintBox(map).showCanvas(picture); }
 void Form1View::setLibraryMapShown(bool shown) { ui_.Panel5->setVisible(shown); }
 
 // --- the developers' monitor ---
 
-void Form1View::toggleDeveloperControls() {
-    // Each flips on its own.
-    ui_.Edit1->setVisible(ui_.Edit1->isHidden());
-    ui_.Button2->setVisible(ui_.Button2->isHidden());
+void Form1View::setDeveloperControlsShown(bool editShown, bool buttonShown) {
+    ui_.Edit1->setVisible(editShown);
+    ui_.Button2->setVisible(buttonShown);
 }
 
-void Form1View::toggleMonitorPanel() { ui_.Panel6->setVisible(ui_.Panel6->isHidden()); }
+void Form1View::setMonitorPanelShown(bool shown) { ui_.Panel6->setVisible(shown); }
 
 void Form1View::showMonitorLists(const QStringList& wanted, const QStringList& shelves, const QStringList& worms) {
     ui_.ListBox4->clear();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <map>
 
 #include "state/GameView.h"
 
@@ -22,18 +23,20 @@ public:
 
     // Draws the main menu anew (its pictures and entries), when a game is left.
     std::function<void()> repaintMenu;
+    // Told when the menu makes way for a game being set up, and when it
+    // shows again after a game.
+    std::function<void(bool shown)> menuShown;
 
-    bool showsLibrary() const override { return true; }
-    QSize areaSize() const override;
-    int controlBarHeight() const override;
     void repaintNow() override;
-    void setCaption(const QString& text) override;
+    void showTrace(Trace trace, QPoint at) override;
     void showNotice(const NoticeText& message) override;
     // A message of the notice in the player's language.
     static QString inWords(const NoticeText& message);
     // The text of the overview's left page under each heading.
     static QString headingText(Heading heading);
 
+    void showLoading() override;
+    void hideLoadingNote() override;
     void placeOverlays() override;
     void recordBookTable(BookTable table, const QStringList& lines) override;
     void showPlay() override;
@@ -59,7 +62,6 @@ public:
     void setHeadingsShown(bool shown) override;
 
     void setFoundCover(const QString& coverFile) override;
-    void setPlainFoundCover() override;
     void setFoundPopupShown(bool shown) override;
 
     void setTerminalShown(bool shown) override;
@@ -69,12 +71,11 @@ public:
     void setSearchMapShown(bool shown) override;
     void setPowerButtonShown(bool shown) override;
 
-    QImage& mapCanvas(MapCanvas map) override;
-    void mapDrawn(MapCanvas map) override;
+    void showMap(MapCanvas map, const QImage& picture) override;
     void setLibraryMapShown(bool shown) override;
 
-    void toggleDeveloperControls() override;
-    void toggleMonitorPanel() override;
+    void setDeveloperControlsShown(bool editShown, bool buttonShown) override;
+    void setMonitorPanelShown(bool shown) override;
     void showMonitorLists(const QStringList& wanted, const QStringList& shelves, const QStringList& worms) override;
     void logSwap(int worm, int wormBook, int shelfBook) override;
 
@@ -86,6 +87,7 @@ private:
 
     Ui::Form1& ui_;
     QWidget& area_;
+    std::map<int, QImage> frames_;
 };
 
 }  // namespace folianto

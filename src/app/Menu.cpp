@@ -8,6 +8,7 @@
 #include "app/TextFit.h"
 
 #include "assets/AssetNames.h"
+#include "game/Game.h"
 #include "state/GameContext.h"
 #include "platform/ControlLookup.h"
 #include "platform/ImageControl.h"
@@ -23,26 +24,17 @@ constexpr int kHelpStep = 7;
 
 }  // namespace
 
-void Menu::startGame() {
-    ui_.Panel8->hide();
-    ui_.Label1->show();
-    startLoading();
+Menu::Menu(Game& game, Ui::Form1& ui, QWidget& area) : ctx_(game.context()), ui_(ui), area_(area) {
+    game.carryOutOnTheProgramsScreens(Command::Help, [this](const Order&) { openHelp(); });
+    game.carryOutOnTheProgramsScreens(Command::Back, [this](const Order&) { backFromHelp(); });
+    game.carryOutOnTheProgramsScreens(Command::ScrollHelp, [this](const Order& order) { scrollHelp(order.which); });
 }
 
 void Menu::openHelp() {
+    shows_ = Shows::Help;
     ui_.Panel10->show();
     ui_.Panel8->hide();
     ctx_.platform.sound.play(asset::kHelpClick, PlayMode::Async);
-}
-
-void Menu::endProgram() {
-    if (ctx_.platform.exitProgram) ctx_.platform.exitProgram(0);
-}
-
-void Menu::difficultyChosen(QObject* button) {
-    auto* radio = qobject_cast<QRadioButton*>(button);
-    if (!radio || !radio->isChecked()) return;
-    ctx_.state.ratSpeed = radio->property("tag").toInt();
 }
 
 void Menu::scrollHelp(int position) {
@@ -51,9 +43,10 @@ void Menu::scrollHelp(int position) {
 }
 
 void Menu::backFromHelp() {
+    shows_ = Shows::Menu;
     ui_.Panel10->hide();
     ui_.Panel8->show();
-    ctx_.platform.processMessages();
+    ctx_.letMessagesRun(Pump::HelpClosed);
     repaintMenu();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-#include <functional>
 
-class QObject;
 class QWidget;
 namespace Ui {
 class Form1;
@@ -10,17 +8,17 @@ class Form1;
 namespace folianto {
 
 struct GameContext;
+class Game;
 
-// The main menu, its difficulty buttons and the help screen.
+// The main menu, its difficulty buttons and the help screen. The help is the
+// program's own screen: the menu carries out its commands (Help, Back,
+// ScrollHelp) for the game. It keeps which of its screens shows.
 class Menu {
 public:
-    Menu(GameContext& ctx, Ui::Form1& ui, QWidget& area) : ctx_(ctx), ui_(ui), area_(area) {}
-    void startGame();                      // "Spielen" / "Neues Spiel"
-    void openHelp();                       // "Hilfe"
-    void endProgram();                     // "Ende"
-    void difficultyChosen(QObject* button);  // a difficulty button became selected
-    void scrollHelp(int position);         // the help's scroll bar moved
-    void backFromHelp();                   // either "zurück"
+    Menu(Game& game, Ui::Form1& ui, QWidget& area);
+    void openHelp();                // "Hilfe"
+    void scrollHelp(int position);  // the help's scroll bar moved
+    void backFromHelp();            // either "zurück"
     // Draws the last title frame and the sign and paints the entries over them.
     void repaintMenu();
     // Makes each of the help's texts hold its words (see TextFit): whatever
@@ -28,13 +26,20 @@ public:
     // its scroll range grow to match. With the original's words nothing moves.
     void fitHelp();
 
-    // Has the game set up a new game, once the menu has made way for it.
-    std::function<void()> startLoading;
+    // Which of the menu's screens shows: none yet (the title), the menu with
+    // its entries, the help, or none (a game, or one being set up).
+    enum class Shows { Title, Menu, Help, Elsewhere };
+    Shows shows() const { return shows_; }
+    // The title is over: its entries have appeared.
+    void entriesAppeared() { shows_ = Shows::Menu; }
+    // The menu made way for a game, or showed again after one.
+    void menuShown(bool shown) { shows_ = shown ? Shows::Menu : Shows::Elsewhere; }
 
 private:
     GameContext& ctx_;
     Ui::Form1& ui_;
     QWidget& area_;
+    Shows shows_ = Shows::Title;
 };
 
 }  // namespace folianto

@@ -67,74 +67,65 @@ PadControl::~PadControl() {
     delete frame_;
 }
 
-PadControl::Screen PadControl::screenShown(Form1& game) {
-    Ui::Form1& ui = game.ui();
-    if (ui.Label31->isVisibleTo(&game)) return Screen::Help;
-    if (ui.Label7->isVisibleTo(&game)) return Screen::Menu;
-    if (!game.context().running) return Screen::Other;
-    if (ui.comp->isVisibleTo(&game)) return Screen::Terminal;
-    return Screen::Play;
-}
-
 void PadControl::padEvent(const PadEvent& event) {
     if (event.kind == PadEvent::Kind::Pressed) pressed(event.input);
     followTerminal();
 }
 
-Qt::KeyboardModifiers PadControl::heldModifiers() const {
-    Qt::KeyboardModifiers modifiers;
-    if (pad_.held(PadInput::RightShoulder) || pad_.held(PadInput::RightTrigger)) modifiers |= Qt::ShiftModifier;
-    if (pad_.held(PadInput::LeftShoulder) || pad_.held(PadInput::LeftTrigger)) modifiers |= Qt::AltModifier;
-    return modifiers;
+ShiftState PadControl::held() const {
+    ShiftState held;
+    held.shift = pad_.held(PadInput::RightShoulder) || pad_.held(PadInput::RightTrigger);
+    held.alt = pad_.held(PadInput::LeftShoulder) || pad_.held(PadInput::LeftTrigger);
+    return held;
 }
 
-void PadControl::keyDown(int key, Qt::KeyboardModifiers modifiers) {
-    game_.context().platform.boundary.run("FormKeyDown", [this, key, modifiers] { game_.FormKeyDown(key, modifiers); });
+void PadControl::keyDown(int key) {
+    ShiftState shift = held();
+    shift.shift = shift.shift || key == key::Shift;
+    shift.alt = shift.alt || key == key::Alt;
+    shift.ctrl = key == key::Ctrl;
+    game_.perform(Order::key(key, shift));
 }
 
 void PadControl::pressed(PadInput input) {
-    HandlerBoundary& boundary = game_.context().platform.boundary;
-    Ui::Form1& ui = game_.ui();
-    const Screen screen = screenShown(game_);
+    using Screen = Form1::Screen;
+    const Screen screen = game_.screen();
     if (screen == Screen::Terminal) {
         atTerminal(input);
         return;
     }
     if (isDirection(input)) {
-        keyDown(arrowKeyOf(input), heldModifiers());
+        keyDown(arrowKeyOf(input));
         return;
     }
     switch (input) {
     case PadInput::South:
         if (screen == Screen::Menu)
-            boundary.run("Label7Click", [this] { game_.Label7Click(); });
+            game_.perform({Command::Start});
         else if (screen != Screen::Help)
-            keyDown(key::Ctrl, heldModifiers() | Qt::ControlModifier);
+            keyDown(key::Ctrl);
         break;
     case PadInput::East:
-        if (screen == Screen::Help) boundary.run("Label31Click", [this] { game_.Label31Click(); });
+        if (screen == Screen::Help) game_.perform({Command::Back});
         break;
     case PadInput::North:
-        if (screen == Screen::Play && ui.Image13->isVisibleTo(&game_))
-            boundary.run("Image13Click", [this] { game_.Image13Click(); });
+        if (screen == Screen::Play) game_.perform({Command::ToggleBook});
         break;
     case PadInput::West:
-        if (screen == Screen::Play && ui.PaintBox1->isVisibleTo(&game_))
-            boundary.run("PaintBox1Click", [this] { game_.PaintBox1Click(); });
+        if (screen == Screen::Play) game_.perform({Command::ToggleMap});
         break;
     // Held, they change the arrows; going down, they are the keys
     // themselves (Shift turns a walk into a run).
     case PadInput::RightShoulder:
-    case PadInput::RightTrigger: keyDown(key::Shift, heldModifiers()); break;
+    case PadInput::RightTrigger: keyDown(key::Shift); break;
     case PadInput::LeftShoulder:
-    case PadInput::LeftTrigger: keyDown(key::Alt, heldModifiers()); break;
+    case PadInput::LeftTrigger: keyDown(key::Alt); break;
     default: break;
     }
 }
 
 void PadControl::atTerminal(PadInput input) {
-    HandlerBoundary& boundary = game_.context().platform.boundary;
-    Ui::Form1& ui = game_.ui();
+    const GameState::Terminal& terminal = game_.context().state.terminal;
     switch (input) {
     case PadInput::Up:
     case PadInput::Down:
@@ -148,23 +139,23 @@ void PadControl::atTerminal(PadInput input) {
         if (choiceOffered()) {
             followTerminal();
             if (highlight_ == 0) break;
-            const int slot = highlight_;
-            boundary.run("s1Click", [this, slot] { game_.s1Click(slot); });
-        } else if (ui.suchfilm->isVisibleTo(&game_)) {
-            boundary.run("suchfilmMouseDown", [this] { game_.suchfilmMouseDown(); });
+            game_.perform({Command::ChooseBook, highlight_});
+        } else if (terminal.mapShown) {
+            game_.perform({Command::PressSearchMap});
         }
         break;
-    case PadInput::East: boundary.run("Shape3MouseDown", [this] { game_.Shape3MouseDown(); }); break;
+    case PadInput::East: game_.perform({Command::Power}); break;
     default: break;
     }
 }
 
 bool PadControl::choiceOffered() const {
-    return game_.ui().Panel4->isVisibleTo(&game_) && screenShown(game_) == Screen::Terminal;
+    const GameState::Terminal& terminal = game_.context().state.terminal;
+    return game_.screen() == Form1::Screen::Terminal && !terminal.mapShown;
 }
 
 bool PadControl::offered(int slot) const {
-    return slot >= 1 && slot <= kWantedCount && books_[slot] && !books_[slot]->isHidden();
+    return slot >= 1 && slot <= kWantedCount && books_[slot] && game_.context().state.bookOffered[slot];
 }
 
 void PadControl::followTerminal() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/GamePad.h"
+#include "platform/KeyCodes.h"
 #include "state/GameState.h"
 
 class QWidget;
@@ -11,9 +12,9 @@ namespace folianto {
 
 class Form1;
 
-// The game played with a pad. Each press becomes what the keyboard or the
-// mouse does for it on the screen showing, through the game window's own
-// handlers and the handler boundary, so it follows every rule a key or a
+// The game played with a pad. Each press becomes the command the keyboard
+// or the mouse gives for it on the screen showing (the window's screen, from
+// the game's and the menu's own state), so it follows every rule a key or a
 // click does:
 //   - D-pad or left stick: an arrow key; held right shoulder or trigger
 //     adds Shift, held left shoulder or trigger adds Alt;
@@ -32,13 +33,6 @@ public:
     PadControl(const PadControl&) = delete;
     PadControl& operator=(const PadControl&) = delete;
 
-    enum class Screen { Other, Menu, Help, Play, Terminal };
-    // Which screen the game shows, judged by what a player can click there:
-    // the help's "zurück", the menu's entries, a search computer's terminal,
-    // a running game; anything else (the title, a game being set up) is
-    // Other.
-    static Screen screenShown(Form1& game);
-
     // The book button (1 to 12) the highlight stands on while it is shown
     // at a terminal's book choice, else 0.
     int highlighted() const;
@@ -46,8 +40,10 @@ public:
 private:
     void padEvent(const PadEvent& event);
     void pressed(PadInput input);
-    Qt::KeyboardModifiers heldModifiers() const;
-    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Shift while a right shoulder or trigger is held, Alt while a left one is.
+    ShiftState held() const;
+    // The key `key` going down, with what is held (and the key itself).
+    void keyDown(int key);
     void atTerminal(PadInput input);
 
     // The highlight follows the terminal: on the first offered book when the
@@ -60,7 +56,7 @@ private:
 
     Form1& game_;
     GamePad& pad_;
-    std::array<QWidget*, kWantedCount + 1> books_{};  // s1..s12 at 1..12
+    std::array<QWidget*, kWantedCount + 1> books_{};  // s1..s12 at 1..12, where the highlight goes
     int highlight_ = 0;
     bool choiceWasOffered_ = false;
     QPointer<QWidget> frame_;

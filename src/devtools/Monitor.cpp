@@ -10,11 +10,17 @@ bool Monitor::isDeveloperKey(int key, bool shift, bool alt, bool ctrl) {
 }
 
 void Monitor::toggleControls() {
-    ctx_.view.toggleDeveloperControls();
+    // Each flips on its own.
+    GameState& s = ctx_.state;
+    s.monitorEditShown = !s.monitorEditShown;
+    s.monitorButtonShown = !s.monitorButtonShown;
+    ctx_.view.setDeveloperControlsShown(s.monitorEditShown, s.monitorButtonShown);
 }
 
 void Monitor::togglePanel() {
-    ctx_.view.toggleMonitorPanel();
+    GameState& s = ctx_.state;
+    s.monitorPanelShown = !s.monitorPanelShown;
+    ctx_.view.setMonitorPanelShown(s.monitorPanelShown);
 }
 
 void Monitor::refill() {

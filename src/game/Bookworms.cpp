@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "devtools/Monitor.h"
 #include "game/AdversaryRules.h"
 #include "render/World.h"
 #include "state/GameContext.h"
@@ -10,7 +11,7 @@ namespace folianto {
 
 void Bookworms::step(int worm) {
     GameState& s = ctx_.state;
-    ctx_.world->figureStep(s.wormUnder[worm], kWormSize, s.wormX[worm], s.wormY[worm], s.wormOldX[worm],
+    world_.figureStep(s.wormUnder[worm], kWormSize, s.wormX[worm], s.wormY[worm], s.wormOldX[worm],
                            s.wormOldY[worm], ctx_.sprites.ImageList1, kWormFrame);
     const QPoint at(s.wormX[worm], s.wormY[worm]);
     if (wormReachedGoal(at, QPoint(s.wormGoalX[worm], s.wormGoalY[worm]))) newGoal(worm);
@@ -26,7 +27,7 @@ void Bookworms::newGoal(int worm) {
     random.reseedFromClock();
     s.wormGoalX[worm] = random.next(kWormGoalRange);
     s.wormGoalY[worm] = random.next(kWormGoalRange);
-    ctx_.setCaption(QStringLiteral("%1:%2").arg(s.wormGoalX[worm]).arg(s.wormGoalY[worm]));
+    ctx_.view.showTrace(Trace::WormGoal, QPoint(s.wormGoalX[worm], s.wormGoalY[worm]));
     const int a = random.next(kSwappedShelves) + 1;
     const int b = random.next(kSwappedShelves) + 1;
     std::swap(s.shelfBook[a], s.shelfBook[b]);
@@ -39,7 +40,7 @@ void Bookworms::swapWithShelves(int worm) {
         if (k == s.wormLastShelf[worm] || !wormOverShelf(at, QPoint(s.shelfX[k], s.shelfY[k]))) continue;
         std::swap(s.wormBook[worm], s.shelfBook[k]);
         s.wormLastShelf[worm] = std::uint8_t(k);
-        if (ctx_.logSwap) ctx_.logSwap(worm, s.wormBook[worm], s.shelfBook[k]);
+        monitor_.logSwap(worm, s.wormBook[worm], s.shelfBook[k]);
     }
 }
 

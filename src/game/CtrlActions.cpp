@@ -17,7 +17,7 @@ bool CtrlActions::run() {
     if (s.announcing) return false;
     pickUp(s.driverX, s.driverY, s.haveDriver, Indicator::Screwdriver, asset::kDriverPicture);
     if (lookIntoShelves()) return true;
-    if (ctx_.searchComputer->check()) return true;
+    if (searchComputer_.check()) return true;
     pickUp(s.chipX[1], s.chipY[1], s.haveChip, Indicator::Chip, asset::kChipPicture);
     return false;
 }
@@ -31,17 +31,17 @@ void CtrlActions::pickUp(int& x, int& y, std::uint8_t& have, Indicator indicator
     x = kPickedUp;
     y = kPickedUp;
     // Gone from both worlds, so no figure passing by uncovers it again.
-    ctx_.world->redrawStaticIn(place);
+    world_.redrawStaticIn(place);
 }
 
 bool CtrlActions::lookIntoShelves() {
     GameState& s = ctx_.state;
     for (int shelf = 1; shelf <= kShelfCount; ++shelf) {
         if (!touchesShelfOrComputer(s.heroX, s.heroY, s.shelfX[shelf], s.shelfY[shelf])) continue;
-        ctx_.setCaption(QStringLiteral("Kontakt"));
+        ctx_.view.showTrace(Trace::ShelfContact);
         for (int slot = 1; slot <= kWantedCount; ++slot) {
             if (s.wanted[slot] == kFound || s.wantedBook(slot) != s.shelfBook[shelf]) continue;
-            if (ctx_.foundBook->take(slot, shelf) != FoundBook::Outcome::Announced) return true;
+            if (foundBook_.take(slot, shelf) != FoundBook::Outcome::Announced) return true;
         }
     }
     return false;

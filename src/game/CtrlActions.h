@@ -7,13 +7,17 @@
 namespace folianto {
 
 struct GameContext;
+class FoundBook;
+class SearchComputer;
+class World;
 
 // What Ctrl does during a game: the hero looks at everything his box
 // overlaps, in this order: the screwdriver, every shelf (taking out the
 // wanted books it holds), the search computers, the chip.
 class CtrlActions {
 public:
-    explicit CtrlActions(GameContext& ctx) : ctx_(ctx) {}
+    CtrlActions(GameContext& ctx, World& world, FoundBook& foundBook, SearchComputer& searchComputer)
+        : ctx_(ctx), world_(world), foundBook_(foundBook), searchComputer_(searchComputer) {}
     // Returns true when the key handling ends here: the last book was found,
     // a search computer opened, or the game was left meanwhile.
     bool run();
@@ -26,6 +30,9 @@ private:
     bool lookIntoShelves();
 
     GameContext& ctx_;
+    World& world_;
+    FoundBook& foundBook_;
+    SearchComputer& searchComputer_;
 };
 
 }  // namespace folianto

@@ -16,8 +16,7 @@ FoundBook::Outcome FoundBook::take(int slot, int shelf) {
     // A cover that cannot be shown must not keep the book in its shelf: the
     // notice tells, a plain book stands in for the cover, and the find goes on.
     GameView& view = ctx_.view;
-    if (!ctx_.guarded(notice::kImageOpenFailed, [&] { view.setFoundCover(asset::coverFile(book)); }))
-        view.setPlainFoundCover();
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setFoundCover(asset::coverFile(book)); });
     s.wanted[slot] = kFound;
     s.shelfBook[shelf] = kEmptyShelf;
     const int remaining = int(std::count_if(s.wanted.begin(), s.wanted.end(), [](int w) { return w != kFound; }));
@@ -25,7 +24,7 @@ FoundBook::Outcome FoundBook::take(int slot, int shelf) {
     s.announcing = true;
     pausePlay(ctx_);
     const int generation = ctx_.gameGeneration;
-    if (!waitForMessages(generation)) return leftMeanwhile();
+    if (!waitForMessages(Pump::FoundBookHeld, generation)) return leftMeanwhile();
     return remaining == 0 ? win(slot, generation) : announce(slot, remaining, generation);
 }
 
@@ -34,7 +33,7 @@ FoundBook::Outcome FoundBook::announce(int slot, int remaining, int generation) 
     sound.play(asset::goodSound(), PlayMode::Sync);
     sound.play(asset::goodSound(), PlayMode::Sync);
     ctx_.view.setFoundPopupShown(true);
-    if (!waitForMessages(generation)) return leftMeanwhile();
+    if (!waitForMessages(Pump::FoundBookPopupShown, generation)) return leftMeanwhile();
     sound.play(asset::foundSound(), PlayMode::Sync);
     sound.play(asset::countSound(remaining), PlayMode::Sync);
     sound.play(asset::kAnnounceEnd, PlayMode::Sync);
@@ -50,7 +49,7 @@ FoundBook::Outcome FoundBook::announce(int slot, int remaining, int generation) 
 FoundBook::Outcome FoundBook::win(int slot, int generation) {
     GameView& view = ctx_.view;
     view.setFoundPopupShown(true);
-    if (!waitForMessages(generation)) return leftMeanwhile();
+    if (!waitForMessages(Pump::FoundBookPopupShown, generation)) return leftMeanwhile();
     ctx_.platform.sound.play(asset::allFoundSound(), PlayMode::Sync);
     view.setFoundPopupShown(false);
 
@@ -58,13 +57,13 @@ FoundBook::Outcome FoundBook::win(int slot, int generation) {
     view.setHeading(Heading::Won);
     ctx_.state.announcing = false;
     resumePlay(ctx_);
-    ctx_.overview->showWon();
+    overview_.showWon();
     moveCoverToFoundPage(slot);
     return Outcome::Won;
 }
 
-bool FoundBook::waitForMessages(int generation) {
-    return ctx_.pumpMessagesStillPlaying(generation);
+bool FoundBook::waitForMessages(Pump where, int generation) {
+    return ctx_.letMessagesRunStillPlaying(where, generation);
 }
 
 FoundBook::Outcome FoundBook::leftMeanwhile() {

@@ -1,15 +1,17 @@
 #pragma once
+#include "state/GameContext.h"
 
 namespace folianto {
 
 struct GameContext;
+class Overview;
 
 // A wanted book found in a shelf: it is taken out and announced with its
 // cover in a popup and spoken words while play holds; the twelfth wins the
 // game and opens the book overview with "Gewonnen".
 class FoundBook {
 public:
-    explicit FoundBook(GameContext& ctx) : ctx_(ctx) {}
+    FoundBook(GameContext& ctx, Overview& overview) : ctx_(ctx), overview_(overview) {}
 
     enum class Outcome {
         Announced,  // play goes on
@@ -23,12 +25,13 @@ private:
     Outcome announce(int slot, int remaining, int generation);
     Outcome win(int slot, int generation);
     // Lets pending messages run; false when the game was left meanwhile.
-    bool waitForMessages(int generation);
+    bool waitForMessages(Pump where, int generation);
     Outcome leftMeanwhile();
     void moveCoverToFoundPage(int slot);
     void hideFromComputers(int slot);
 
     GameContext& ctx_;
+    Overview& overview_;
 };
 
 }  // namespace folianto

@@ -1,79 +1,97 @@
 #pragma once
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "assets/SpriteLists.h"
+#include "game/Command.h"
 #include "platform/DrawingSurface.h"
-#include "platform/KeyCodes.h"
 #include "state/GameContext.h"
-#include "state/Timers.h"
+#include "state/GameTimers.h"
 
 namespace folianto {
 
 struct Platform;
 class GameView;
+class World;
+class ScreenRefresh;
 
-// One game of Folianto without its windows: the game state, the eight
-// timers, the surface the library is drawn on, the sprites, and every part
-// of the rules, speaking to the screen only through a GameView. The game
-// window holds one and hands it its events; a view that draws nothing lets
-// the same rules play headless.
+// One game of Folianto without its windows: the game state, its five timers,
+// the surface the library is drawn on, the sprites, and every part of the
+// rules, speaking to the screen only through a GameView. Made, it is ready
+// to play: its timers are bound to their handlers and the program's start
+// values are set. The game window holds one and hands it what the player
+// does; a view that draws nothing lets the same rules play headless.
 //
-// The entry points below are the game's handlers. The timers of play call
-// theirs through the platform's handler boundary, under the names the
-// window's handlers have.
+// Everything the player does comes in through perform(); the timers call
+// their handlers through the platform's handler boundary, under the names
+// the window's handlers have.
 class Game {
 public:
-    Game(Platform& platform, GameView& view);
+    // Whether the library is drawn at all. A game that draws nothing keeps
+    // its world bitmaps and maps empty and plays by the same rules.
+    enum class Drawing { Library, Nothing };
+
+    Game(Platform& platform, GameView& view, SpriteLists sprites, Drawing drawing = Drawing::Library);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    // Carries out what the player did, through the handler boundary, under
+    // the name of the window's handler for it. A command the program's own
+    // screens carry out (the help) goes to what the program gave for it, and
+    // does nothing where it gave none (a game without windows has no help).
+    void perform(const Order& order);
+    // What carries out `command` on the program's own screens.
+    void carryOutOnTheProgramsScreens(Command command, std::function<void(const Order&)> what);
+
     GameContext& context() { return ctx_; }
     const GameContext& context() const { return ctx_; }
     GameState& state() { return ctx_.state; }
-    Timers& timers() { return timers_; }
+    GameTimers& timers() { return timers_; }
     DrawingSurface& surface() { return surface_; }
-    SpriteLists& sprites() { return sprites_; }
+    const SpriteLists& sprites() const { return sprites_; }
+    // The world bitmaps and the screen refresh, for the benchmarks and the
+    // tests that arrange a library by hand.
+    World& world();
+    ScreenRefresh& screenRefresh();
 
-    // The values the program starts with: the rat's middle speed, and the
-    // home of each wanted book's cover in the overview.
-    void setStartValues();
-
-    // Binds the timers of play (setup, hero, refresh, adversaries, overview)
-    // to their handlers.
-    void connectTimers();
-
-    // --- timers ---
+    // --- the timers' handlers ---
     void setupTick();        // initializierung
     void heroTick();         // bewegung
     void refreshTick();      // Timer2
     void adversariesTick();  // Timer3
     void overviewTick();     // Timer1
 
-    // --- the player ---
-    // Every key-down of the game window, in the game's key codes.
-    void keyDown(int key, ShiftState shift);
-    // "Spielen" / "Neues Spiel" in the menu: a game is being set up.
-    void beginLoading();
-    void toggleOverview();             // the red book, or the found book's popup
-    void leave();                      // the door
-    void toggleLibraryMap();           // the minimap
-    void chooseBook(int slot);         // a book button of the terminal
-    void refreshSearchMap();           // the chosen book's picture
-    void powerButton();                // "Aus"
-    void pressOnSearchMap();           // the terminal's map
-    void refillMonitor();              // the monitor's "Button1"
-    void toggleMonitorPanel();         // "Uberwache"
-
 private:
+    friend struct CommandRoutes;
+    // --- what the player does (see Commands.cpp) ---
+    void start(const Order&);
+    void end(const Order&);
+    void chooseDifficulty(const Order& order);
+    void stopLoading(const Order&);
+    void keyDown(const Order& order);
+    void toggleOverview(const Order&);
+    void toggleLibraryMap(const Order&);
+    void leave(const Order&);
+    void chooseBook(const Order& order);
+    void refreshSearchMap(const Order&);
+    void powerButton(const Order&);
+    void pressOnSearchMap(const Order&);
+    void refillMonitor(const Order&);
+    void toggleMonitorPanel(const Order&);
+    void onTheProgramsScreens(const Order& order);
+
+    void setStartValues();
     void bind(Timer& timer, const char* name, void (Game::*handler)());
 
-    Timers timers_;
+    GameTimers timers_;
     DrawingSurface surface_;
     SpriteLists sprites_;
     GameContext ctx_;
     struct Parts;
     std::unique_ptr<Parts> parts_;
+    std::array<std::function<void(const Order&)>, kCommandCount> programsScreens_;
 };
 
 }  // namespace folianto

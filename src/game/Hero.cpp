@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/CtrlActions.h"
+#include "state/GameArea.h"
 #include "state/GameContext.h"
 #include "render/World.h"
 
@@ -32,7 +33,7 @@ void Hero::keyDown(int key, ShiftState shift) {
     bool endedEarly = false;
     if (key == key::Ctrl) {
         // Looking about needs a game to look into.
-        if (ctx_.running) endedEarly = ctx_.ctrlActions->run();
+        if (ctx_.running) endedEarly = ctrlActions_.run();
     } else if (key >= key::Left && key <= key::Down) {
         arrow(key, shift);
     }
@@ -75,7 +76,7 @@ void Hero::tick() {
     if (!s.worldLive || !s.worldClean) return;  // no game to walk in
 
     setCamera();
-    ctx_.world->figureStep(s.heroUnder, kSize, s.heroX, s.heroY, s.heroOldX, s.heroOldY,
+    world_.figureStep(s.heroUnder, kSize, s.heroX, s.heroY, s.heroOldX, s.heroOldY,
                            ctx_.sprites.ImageList4, s.heroFrame + 1);
 
     s.heroX = std::clamp(s.heroX + s.heroDX, 0, kMaxX);
@@ -84,8 +85,8 @@ void Hero::tick() {
 
 void Hero::setCamera() {
     GameState& s = ctx_.state;
-    const int width = ctx_.view.areaSize().width();
-    const int height = ctx_.view.areaSize().height();
+    const int width = kAreaSize.width();
+    const int height = kAreaSize.height();
     // The hero stands right of the middle and low in the view; the limits use
     // the window's full height, not only the part above the control bar.
     s.viewLeft = s.heroX - width / 2;

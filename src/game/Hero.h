@@ -5,12 +5,15 @@
 namespace folianto {
 
 struct GameContext;
+class CtrlActions;
+class World;
 
 // The hero: keys set his velocity and facing, his tick moves him, sets
 // the camera and draws him.
 class Hero {
 public:
-    explicit Hero(GameContext& ctx) : ctx_(ctx) {}
+    Hero(GameContext& ctx, World& world, CtrlActions& ctrlActions)
+        : ctx_(ctx), world_(world), ctrlActions_(ctrlActions) {}
     void keyDown(int key, ShiftState shift);  // every key-down of the game window
     void tick();                               // bewegung
 
@@ -23,6 +26,8 @@ private:
     void setCamera();
 
     GameContext& ctx_;
+    World& world_;
+    CtrlActions& ctrlActions_;
 };
 
 }  // namespace folianto

@@ -14,7 +14,7 @@ void LibraryMap::toggle() {
     s.libraryMapShown = !s.libraryMapShown;
     ctx_.view.setLibraryMapShown(s.libraryMapShown);
     const int generation = ctx_.gameGeneration;
-    if (!ctx_.pumpMessagesStillPlaying(generation)) return;  // the door was clicked meanwhile
+    if (!ctx_.letMessagesRunStillPlaying(Pump::LibraryMapToggled, generation)) return;  // the door was clicked meanwhile
     draw();
     if (!s.libraryMapShown)
         resumePlay(ctx_);
@@ -24,11 +24,12 @@ void LibraryMap::toggle() {
 
 void LibraryMap::draw() {
     const GameState& s = ctx_.state;
+    if (ctx_.maps.libraryMap.isNull()) return;
     std::vector<QPoint> shelves;
     shelves.reserve(kShelfCount);
     for (int i = 1; i <= kShelfCount; ++i) shelves.emplace_back(s.shelfX[i], s.shelfY[i]);
-    drawShelfMap(ctx_.view.mapCanvas(MapCanvas::LibraryMap), shelves, ctx_.sprites.ImageList2, kShelfFrame);
-    ctx_.view.mapDrawn(MapCanvas::LibraryMap);
+    drawShelfMap(ctx_.maps.libraryMap, shelves, ctx_.sprites.ImageList2, kShelfFrame);
+    ctx_.view.showMap(MapCanvas::LibraryMap, ctx_.maps.libraryMap);
 }
 
 }  // namespace folianto

@@ -3,7 +3,7 @@
 #include "assets/AssetNames.h"
 #include "state/GameContext.h"
 #include "game/Notices.h"
-#include "game/Leaving.h"
+#include <stdexcept>
 #include "game/PlayTimers.h"
 
 namespace folianto {
@@ -107,7 +107,10 @@ void Overview::closingEnd() {
     GameState& s = ctx_.state;
     hideAll();
     if (s.won) {
-        ctx_.leaving->leave();
+        if (!leaveWonGame_)
+            throw std::logic_error("the overview of a won game closed, and nothing leaves the game: "
+                                   "the game's parts were not assembled");
+        leaveWonGame_();
         return;
     }
     ctx_.platform.random.reseedFromClock();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace folianto {
 
@@ -15,6 +16,10 @@ public:
     static constexpr int kFoundPageShift = 290;
 
     explicit Overview(GameContext& ctx) : ctx_(ctx) {}
+    // What ends a won game once its overview has closed (the door's
+    // leaving). The game gives it when it assembles its parts; a won game's
+    // overview closing before then is a fault, told as std::logic_error.
+    void whenWonGameCloses(std::function<void()> leaveGame) { leaveWonGame_ = std::move(leaveGame); }
     void toggle();  // a click on the red book (or the found-book popup)
     void tick();    // Timer1
 
@@ -37,6 +42,7 @@ private:
     void showRedBook(bool open);
 
     GameContext& ctx_;
+    std::function<void()> leaveWonGame_;
 };
 
 }  // namespace folianto

@@ -11,7 +11,7 @@ namespace folianto {
 
 void Rat::step() {
     GameState& s = ctx_.state;
-    ctx_.world->figureStep(s.ratUnder, kRatSize, s.ratX, s.ratY, s.ratOldX, s.ratOldY, ctx_.sprites.ImageList4,
+    world_.figureStep(s.ratUnder, kRatSize, s.ratX, s.ratY, s.ratOldX, s.ratOldY, ctx_.sprites.ImageList4,
                            kRatFrame);
     s.ratGoalX = s.heroOldX;
     s.ratGoalY = s.heroOldY;

@@ -40,11 +40,10 @@ void SearchComputer::openTerminal(int computer) {
     // he goes, so only then does a use cost nothing.
     if (!(s.haveChip && s.haveDriver)) {
         ++s.computerOn[computer];
-        ctx_.world->redrawComputer(computer);  // its screen goes dark
+        world_.redrawComputer(computer);  // its screen goes dark
     }
     s.terminal.open = true;
     view.setTerminalShown(true);
-    view.setBookChoiceShown(false);
     view.setBookChoiceShown(true);
     showOuterPanels(true, notice::kPanelSearchFailed);
     pausePlay(ctx_);
@@ -68,7 +67,7 @@ void SearchComputer::chooseBook(int slot) {
     // map is built.
     const int generation = ctx_.gameGeneration;
     const int closings = closings_;
-    if (!ctx_.pumpMessagesStillPlaying(generation)) return;
+    if (!ctx_.letMessagesRunStillPlaying(Pump::TerminalChoiceHidden, generation)) return;
     // "Aus" (or the map) was clicked meanwhile: the terminal is closed, and a
     // map built now would hide "Aus" in the next terminal.
     if (closings_ != closings) return;
@@ -99,9 +98,9 @@ void SearchComputer::buildMap(int book, const QString& sound) {
     std::vector<QPoint> marked;
     for (int i = 1; i <= kShelfCount; ++i)
         if (s.shelfBook[i] == book) marked.emplace_back(s.shelfX[i], s.shelfY[i]);
-    drawSearchMap(ctx_.view.mapCanvas(MapCanvas::SearchMap), *s.worldLive, marked, ctx_.sprites.ImageList2,
-                  kShelfMarkFrame);
-    ctx_.view.mapDrawn(MapCanvas::SearchMap);
+    if (ctx_.maps.searchMap.isNull()) return;
+    drawSearchMap(ctx_.maps.searchMap, *s.worldLive, marked, ctx_.sprites.ImageList2, kShelfMarkFrame);
+    ctx_.view.showMap(MapCanvas::SearchMap, ctx_.maps.searchMap);
 }
 
 void SearchComputer::powerButton() {
@@ -110,7 +109,7 @@ void SearchComputer::powerButton() {
     const int computer = s.activeComputer;
     if (computer >= 1 && computer <= kComputerCount) {
         s.computerOn[computer] = kUsable;
-        ctx_.world->redrawComputer(computer);  // lit again, in both worlds
+        world_.redrawComputer(computer);  // lit again, in both worlds
     }
     closeTerminal(notice::kPanelFindFailed);
 }
@@ -125,8 +124,8 @@ void SearchComputer::closeThroughMap() {
     // A use counted at opening stays counted.
     closeTerminal(notice::kPanelSearchFailed);
     const int generation = ctx_.gameGeneration;
-    if (!ctx_.pumpMessagesStillPlaying(generation)) return;
-    ctx_.world->drawMinimap();
+    if (!ctx_.letMessagesRunStillPlaying(Pump::TerminalClosed, generation)) return;
+    world_.drawMinimap();
 }
 
 void SearchComputer::closeTerminal(const char* lookupFailure) {

@@ -7,6 +7,7 @@
 namespace folianto {
 
 struct GameContext;
+class World;
 
 // The four search computers. Ctrl on a usable one may open its terminal,
 // which offers the wanted books not yet found; choosing one shows a map with
@@ -15,7 +16,7 @@ struct GameContext;
 // screwdriver.
 class SearchComputer {
 public:
-    explicit SearchComputer(GameContext& ctx) : ctx_(ctx) {}
+    SearchComputer(GameContext& ctx, World& world) : ctx_(ctx), world_(world) {}
 
     // Tries the computers the hero stands at, 1 to 4; true when one answered
     // and its terminal opened.
@@ -42,6 +43,7 @@ private:
     bool withinChoice() const;
 
     GameContext& ctx_;
+    World& world_;
     // When the last choice was made, and again when its map was drawn.
     std::optional<qint64> choiceAt_;
     int closings_ = 0;  // counts every closing of the terminal

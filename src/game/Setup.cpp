@@ -27,25 +27,25 @@ void Setup::run() {
     ctx_.timers.initializierung.stop();
     placeFigures();
     placeCovers();
-    ctx_.platform.processMessages();
+    ctx_.letMessagesRun(Pump::SetupCoversPlaced);
 
     // Keys may arrive in the pauses below; they find the hero at his start
     // and no live world yet, and only change his velocity.
     drawBookTable(s.bookNumbers, 500, BookTable::Stock);
-    ctx_.platform.processMessages();
+    ctx_.letMessagesRun(Pump::SetupStockDrawn);
     drawBookTable(s.stockIndex, 250, BookTable::Shelved);
-    ctx_.platform.processMessages();
+    ctx_.letMessagesRun(Pump::SetupShelvedDrawn);
     drawBookTable(s.wanted, 50, BookTable::Wanted);
     s.wantedCopy = s.wanted;
-    ctx_.platform.processMessages();
+    ctx_.letMessagesRun(Pump::SetupWantedDrawn);
 
     loadCovers();
     buildLibrary();
     startPlay();
 
-    ctx_.world->drawMinimap();
+    world_.drawMinimap();
     s.redrawTicks = 1000;  // the first refresh tick of the game is a cycle tick
-    ctx_.world->keepClean();
+    world_.keepClean();
 }
 
 void Setup::resetControlBar() {
@@ -135,7 +135,7 @@ void Setup::loadCovers() {
 
 void Setup::buildLibrary() {
     GameState& s = ctx_.state;
-    World& world = *ctx_.world;
+    World& world = world_;
     Random& random = ctx_.platform.random;
     const auto draw = [&random](int range) { return random.next(range); };
 

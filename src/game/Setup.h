@@ -5,12 +5,13 @@
 namespace folianto {
 
 struct GameContext;
+class World;
 
 // Sets up a new game: the book tables, the library floor with shelves,
 // computers and items, the figures' start places, then starts play.
 class Setup {
 public:
-    explicit Setup(GameContext& ctx) : ctx_(ctx) {}
+    Setup(GameContext& ctx, World& world) : ctx_(ctx), world_(world) {}
     void run();  // the first tick of initializierung
 
 private:
@@ -25,6 +26,7 @@ private:
     void startPlay();
 
     GameContext& ctx_;
+    World& world_;
 };
 
 }  // namespace folianto

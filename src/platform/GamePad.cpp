@@ -9,34 +9,6 @@ namespace folianto {
 
 namespace {
 
-// How far a stick or a trigger must go to count (of 32767), and how far back
-// it must come to count no more: the gap keeps a hand's tremble at the edge
-// from pressing again and again.
-constexpr int kPushed = 12000;
-constexpr int kLetGo = 8000;
-// The stick turns from one direction to another only once the new one is
-// clearly nearer (by a quarter), not on a wobble about the diagonal.
-constexpr int kTurnNumerator = 5, kTurnDenominator = 4;
-
-constexpr int kDirectionCount = 4;
-int directionIndex(PadInput d) { return int(d) - int(PadInput::Up); }
-bool isDirection(PadInput input) { return input >= PadInput::Up && input <= PadInput::Right; }
-
-// How far the stick at (x, y) points towards `d`; SDL's y grows downwards.
-int along(PadInput d, int x, int y) {
-    switch (d) {
-    case PadInput::Up: return -y;
-    case PadInput::Down: return y;
-    case PadInput::Left: return -x;
-    default: return x;
-    }
-}
-
-PadInput nearest(int x, int y) {
-    if (std::abs(x) >= std::abs(y)) return x < 0 ? PadInput::Left : PadInput::Right;
-    return y < 0 ? PadInput::Up : PadInput::Down;
-}
-
 std::optional<PadInput> inputOfButton(int button) {
     switch (button) {
     case SDL_CONTROLLER_BUTTON_A: return PadInput::South;
@@ -63,6 +35,9 @@ std::optional<PadInput> inputOfButton(int button) {
 GamePad::GamePad(Clock& clock, Devices devices)
     : devices_(devices), timer_(clock, QStringLiteral("GamePad"), kIdleIntervalMs, false) {
     timer_.onTick([this] { read(); });
+    reading_.told = [this](const PadEvent& event) {
+        if (onEvent_) onEvent_(event);
+    };
 }
 
 GamePad::~GamePad() {
@@ -87,16 +62,13 @@ void GamePad::start() {
     timer_.start();
 }
 
-bool GamePad::held(PadInput input) const {
-    if (isDirection(input)) return dpad_[directionIndex(input)] || stick_ == input;
-    return held_[int(input)];
-}
+bool GamePad::held(PadInput input) const { return reading_.held(input); }
 
 void GamePad::read() {
     // A handler told of an event may let messages run, and this timer with
     // them; the reading under way finishes first.
-    if (!sdl_ || reading_) return;
-    reading_ = true;
+    if (!sdl_ || reading_now_) return;
+    reading_now_ = true;
     sdl_->PumpEvents();
     SDL_Event events[32];
     int count = 0;
@@ -132,7 +104,7 @@ void GamePad::read() {
     // fills up.
     sdl_->FlushEvents(SDL_FIRSTEVENT, SDL_CONTROLLERAXISMOTION - 1);
     sdl_->FlushEvents(SDL_CONTROLLERSENSORUPDATE + 1, SDL_LASTEVENT);
-    reading_ = false;
+    reading_now_ = false;
     if (onRead_) onRead_();
 }
 
@@ -157,82 +129,27 @@ void GamePad::letGo() {
     sdl_->GameControllerClose(controller_);
     controller_ = nullptr;
     instance_ = -1;
-    held_ = {};
-    dpad_ = {};
-    stick_.reset();
-    stickX_ = stickY_ = 0;
+    reading_.forget();
     timer_.setInterval(kIdleIntervalMs);
     tell(PadEvent::Kind::Detached);
 }
 
 void GamePad::handleButton(int button, bool down) {
-    const std::optional<PadInput> input = inputOfButton(button);
-    if (!input) return;
-    if (isDirection(*input)) {
-        bool& dpad = dpad_[directionIndex(*input)];
-        if (dpad == down) return;
-        dpad = down;
-        if (down)
-            tell(PadEvent::Kind::Pressed, *input);
-        else if (!held(*input))
-            tell(PadEvent::Kind::Released, *input);
-        return;
-    }
-    setHeld(*input, down);
+    if (const std::optional<PadInput> input = inputOfButton(button)) reading_.button(*input, down);
 }
 
 void GamePad::handleAxis(int axis, int value) {
     switch (axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX:
-        stickX_ = value;
-        stickMoved();
-        break;
-    case SDL_CONTROLLER_AXIS_LEFTY:
-        stickY_ = value;
-        stickMoved();
-        break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
-        const PadInput trigger = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? PadInput::LeftTrigger : PadInput::RightTrigger;
-        if (value >= kPushed)
-            setHeld(trigger, true);
-        else if (value < kLetGo)
-            setHeld(trigger, false);
-        break;
-    }
-    default:
-        break;
+    case SDL_CONTROLLER_AXIS_LEFTX: return reading_.axis(PadAxis::LeftX, value);
+    case SDL_CONTROLLER_AXIS_LEFTY: return reading_.axis(PadAxis::LeftY, value);
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return reading_.axis(PadAxis::LeftTrigger, value);
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return reading_.axis(PadAxis::RightTrigger, value);
+    default: return;
     }
 }
 
-void GamePad::stickMoved() {
-    const PadInput near = nearest(stickX_, stickY_);
-    const int nearBy = along(near, stickX_, stickY_);
-    std::optional<PadInput> now = stick_;
-    if (!stick_) {
-        if (nearBy >= kPushed) now = near;
-    } else if (near != *stick_ && nearBy >= kPushed &&
-               nearBy * kTurnDenominator > along(*stick_, stickX_, stickY_) * kTurnNumerator) {
-        now = near;
-    } else if (along(*stick_, stickX_, stickY_) < kLetGo) {
-        now.reset();
-    }
-    if (now == stick_) return;
-    const std::optional<PadInput> before = stick_;
-    stick_ = now;
-    if (before && !held(*before)) tell(PadEvent::Kind::Released, *before);
-    if (now) tell(PadEvent::Kind::Pressed, *now);
-}
-
-void GamePad::setHeld(PadInput input, bool down) {
-    bool& slot = held_[int(input)];
-    if (slot == down) return;
-    slot = down;
-    tell(down ? PadEvent::Kind::Pressed : PadEvent::Kind::Released, input);
-}
-
-void GamePad::tell(PadEvent::Kind kind, PadInput input) {
-    if (onEvent_) onEvent_(PadEvent{kind, input});
+void GamePad::tell(PadEvent::Kind kind) {
+    if (onEvent_) onEvent_(PadEvent{kind});
 }
 
 }  // namespace folianto

@@ -22,6 +22,11 @@ QImage& PaintBox::canvas() {
     return canvas_;
 }
 
+void PaintBox::showCanvas(const QImage& picture) {
+    canvas_ = picture;
+    update();
+}
+
 void PaintBox::drawPicture(const QImage& picture, QPoint at) {
     if (picture.isNull()) return;
     drawImageAt(canvas(), picture, at);

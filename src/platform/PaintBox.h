@@ -15,6 +15,8 @@ public:
     QImage& canvas();
     // Call after drawing on the canvas so the screen shows it.
     void canvasChanged() { update(); }
+    // Shows `picture` (of the box's size) as the canvas, from its corner.
+    void showCanvas(const QImage& picture);
 
     // Draws `picture` unscaled with its top-left corner at `at`.
     void drawPicture(const QImage& picture, QPoint at);

@@ -1,6 +1,7 @@
 #include "platform/Timer.h"
 
 #include <atomic>
+#include <stdexcept>
 
 #include "platform/Clock.h"
 
@@ -35,7 +36,10 @@ void Timer::setEnabled(bool on) {
 }
 
 void Timer::fire() {
-    if (enabled_ && handler_) handler_();
+    if (!enabled_) return;
+    if (!handler_)
+        throw std::logic_error("the timer " + name_.toStdString() + " runs with no handler bound to it");
+    handler_();
 }
 
 }  // namespace folianto

@@ -32,8 +32,11 @@ public:
 
     // What a tick runs. The owner wraps it in the handler boundary.
     void onTick(std::function<void()> handler) { handler_ = std::move(handler); }
+    bool bound() const { return bool(handler_); }
 
-    // Called by the clock when a period has passed.
+    // Called by the clock when a period has passed. A timer that runs with no
+    // handler bound is a fault of whoever made it (it would tick into
+    // nothing): it throws std::logic_error naming itself.
     void fire();
 
     // Which timer was made first: ties of due ticks go in this order.

@@ -1,5 +1,6 @@
 #include "render/ScreenRefresh.h"
 
+#include "state/GameArea.h"
 #include "state/GameContext.h"
 #include "platform/Canvas.h"
 #include "render/World.h"
@@ -16,24 +17,20 @@ bool ScreenRefresh::tick() {
     s.redrawTicks = 0;
     if (++s.redrawCycles == kCyclesPerRepaint) {
         s.redrawCycles = 0;
-        ctx_.world->repaint();
+        world_.repaint();
     }
-    ctx_.world->drawComputers();
-    ctx_.world->drawMinimap();
+    world_.drawComputers();
+    world_.drawMinimap();
     return true;
 }
 
 void ScreenRefresh::copyViewport() {
     const GameState& s = ctx_.state;
-    // The part of the window above the control bar, which reaches 3 pixels
-    // below the window's bottom edge.
-    const QSize area = ctx_.view.areaSize();
-    const int width = area.width();
-    const int height = area.height() - ctx_.view.controlBarHeight() + 3;
-    const QRect view(0, 0, width, height);
-    // Made when the window is painted: a window not painted until the next
-    // tick needs only that tick's copy.
-    ctx_.surface.copyLater(view.topLeft(), s.worldLive, QRect(s.viewLeft, s.viewTop, width, height));
+    // The part of the window above the control bar. Made when the window is
+    // painted: a window not painted until the next tick needs only that
+    // tick's copy.
+    const QRect view = kLibraryView;
+    ctx_.surface.copyLater(view.topLeft(), s.worldLive, QRect(QPoint(s.viewLeft, s.viewTop), view.size()));
     ctx_.surface.markChanged(view);
 }
 

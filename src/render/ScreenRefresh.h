@@ -3,13 +3,14 @@
 namespace folianto {
 
 struct GameContext;
+class World;
 
 // The screen refresh: copies the camera's view of the live world to the
 // window every tick; every 50th tick (a cycle tick) redraws the computers and
 // the minimap; every 300th repaints the world first.
 class ScreenRefresh {
 public:
-    explicit ScreenRefresh(GameContext& ctx) : ctx_(ctx) {}
+    ScreenRefresh(GameContext& ctx, World& world) : ctx_(ctx), world_(world) {}
     // Timer2; true on a cycle tick, which the game's own checks follow.
     bool tick();
 
@@ -20,6 +21,7 @@ private:
     void copyViewport();
 
     GameContext& ctx_;
+    World& world_;
 };
 
 }  // namespace folianto

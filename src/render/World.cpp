@@ -63,7 +63,7 @@ void World::makeBitmaps() {
     s.worldLive.reset();
     if (!oldLive) oldLive = std::move(spare_);
     spare_.reset();
-    if (!ctx_.view.showsLibrary()) {
+    if (!ctx_.drawsLibrary) {
         // A game to play in, with nothing drawn.
         s.worldLive = QImage();
         s.worldClean = QImage();
@@ -204,8 +204,9 @@ void World::drawMinimap() {
     // The canvas has the box's own size, so only the part of the map inside
     // it is worked out and shown. A map pixel stands for some 27 x 27 world
     // pixels; every third row and column of them is plenty.
-    shrinkInto(ctx_.view.mapCanvas(MapCanvas::Minimap), kMinimapTarget, *s.worldLive, kMinimapSource, kMinimapStep);
-    ctx_.view.mapDrawn(MapCanvas::Minimap);
+    if (ctx_.maps.minimap.isNull()) return;
+    shrinkInto(ctx_.maps.minimap, kMinimapTarget, *s.worldLive, kMinimapSource, kMinimapStep);
+    ctx_.view.showMap(MapCanvas::Minimap, ctx_.maps.minimap);
 }
 
 }  // namespace folianto

@@ -2,8 +2,12 @@
 
 namespace folianto {
 
-bool GameContext::pumpMessagesStillPlaying(int generation) {
+void GameContext::letMessagesRun(Pump) {
     platform.processMessages();
+}
+
+bool GameContext::letMessagesRunStillPlaying(Pump where, int generation) {
+    letMessagesRun(where);
     return running && gameGeneration == generation;
 }
 

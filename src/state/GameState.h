@@ -54,6 +54,10 @@ struct GameState {
     } terminal;
     bool libraryMapShown = false;  // the map of all shelves covers the library
     bool announcing = false;       // a found book is being announced: play is held meanwhile
+    // The developers' monitor: its edit field and button on the control bar,
+    // and its panel.
+    bool monitorEditShown = false, monitorButtonShown = false;
+    bool monitorPanelShown = false;
 
     // Hero, camera and refresh cadence.
     int heroX = 0, heroY = 0;

@@ -1,7 +1,6 @@
 #pragma once
 #include <QImage>
 #include <QPoint>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -25,12 +24,19 @@ enum class Indicator { Chip, Screwdriver };
 // What the overview's left page is headed with.
 enum class Heading { Search, Won };
 
+// The traces the game leaves for its developers in the window's caption.
+enum class Trace {
+    ShelfContact,  // Ctrl on a shelf
+    WormGoal,      // a bookworm's new goal, at the point given
+};
+
 // What the game's rules ask of the screen: verbs only. The rules keep what is
-// shown in GameState and tell the view; they never ask the view what it
-// shows. A verb that names a control the window does not have throws a
-// LookupFault, which the rules' guarded steps turn into the error notice.
-// Pictures are named by their file in the working folder: the view reads
-// those it shows, and throws a LoadFault for one it cannot read.
+// shown in GameState and tell the view; they never ask the view anything. A
+// verb that names a control the window does not have throws a LookupFault,
+// which the rules' guarded steps turn into the error notice. Pictures are
+// named by their file in the working folder: the view reads those it shows,
+// and throws a LoadFault for one it cannot read. Every word a player reads is
+// the view's to choose: the rules pass keys (a heading, a notice's text).
 // The game window implements it on its controls; a view that draws nothing
 // lets the rules play headless at full speed.
 class GameView {
@@ -38,21 +44,18 @@ public:
     virtual ~GameView() = default;
 
     // --- the game area ---
-    // Whether the library is drawn at all. A view that shows nothing takes
-    // no pictures: the game then keeps its world bitmaps empty and draws
-    // nothing, and plays by the same rules.
-    virtual bool showsLibrary() const = 0;
-    // Its size in its own pixels, and the height of the control bar at its foot.
-    virtual QSize areaSize() const = 0;
-    virtual int controlBarHeight() const = 0;
     // Paints the game area now, not at the next chance.
     virtual void repaintNow() = 0;
-    // The window's caption, where the game leaves traces for developers.
-    virtual void setCaption(const QString& text) = 0;
+    // A trace for developers in the window's caption.
+    virtual void showTrace(Trace trace, QPoint at = {}) = 0;
     // The error notice, with its message.
     virtual void showNotice(const NoticeText& message) = 0;
 
     // --- a game begins and ends ---
+    // The menu makes way for the loading note: a game is being set up.
+    virtual void showLoading() = 0;
+    // The loading note goes (the player cut the loading display short).
+    virtual void hideLoadingNote() = 0;
     // Every panel shown over the library goes to its place.
     virtual void placeOverlays() = 0;
     // A table the new game drew, appended to its record.
@@ -80,42 +83,44 @@ public:
     virtual void lookUpBookButton(int slot) = 0;
     // The cover's place on the overview's pages.
     virtual void placeCover(int slot, QPoint at) = 0;
-    // Shows (brought up anew) or hides the cover.
+    // Shows the cover, come up anew over the page, or hides it.
     virtual void setCoverShown(int slot, bool shown) = 0;
     // The terminals offer the book, or no longer.
     virtual void setBookOffered(int slot, bool offered) = 0;
 
     // --- the book overview ---
     virtual void setOverviewShown(bool shown) = 0;
-    // Frame `frame` of the opening book (throws when its picture is missing).
+    // Frame `frame` (1 to 15) of the opening book, as the title read it
+    // (throws when the title has not given it).
     virtual void showOverviewFrame(int frame) = 0;
     virtual void setHeading(Heading heading) = 0;
     virtual void setHeadingsShown(bool shown) = 0;
 
     // --- a found book ---
+    // The found book's cover in the popup. One that cannot be read leaves the
+    // plain book of the popup standing in for it, and throws.
     virtual void setFoundCover(const QString& coverFile) = 0;
-    // The plain book stands in for a cover that could not be shown.
-    virtual void setPlainFoundCover() = 0;
     virtual void setFoundPopupShown(bool shown) = 0;
 
     // --- the search terminal ---
     virtual void setTerminalShown(bool shown) = 0;
     // The three panels around the terminal, 2..4 (each looked up by name).
     virtual void setOuterPanelShown(int panel, bool shown) = 0;
+    // The book choice: shown, over everything in the terminal, or hidden.
     virtual void setBookChoiceShown(bool shown) = 0;
     virtual void setChosenCover(const QString& coverFile) = 0;
     virtual void setSearchMapShown(bool shown) = 0;
     virtual void setPowerButtonShown(bool shown) = 0;
 
     // --- the maps ---
-    // The canvas a map is drawn on, and word that it has been drawn.
-    virtual QImage& mapCanvas(MapCanvas map) = 0;
-    virtual void mapDrawn(MapCanvas map) = 0;
+    // A map the game has drawn, to be shown where that map is.
+    virtual void showMap(MapCanvas map, const QImage& picture) = 0;
     virtual void setLibraryMapShown(bool shown) = 0;
 
     // --- the developers' monitor ---
-    virtual void toggleDeveloperControls() = 0;
-    virtual void toggleMonitorPanel() = 0;
+    // The monitor's edit field and its button on the control bar.
+    virtual void setDeveloperControlsShown(bool editShown, bool buttonShown) = 0;
+    virtual void setMonitorPanelShown(bool shown) = 0;
     virtual void showMonitorLists(const QStringList& wanted, const QStringList& shelves,
                                   const QStringList& worms) = 0;
     // A worm swapped books with a shelf: what the worm carries now, and the

@@ -317,7 +317,10 @@ protected:
 
 TEST_F(PadTerminalTest, TheHighlightWalksOverTheOfferedBooksAndSouthChoosesOne) {
     // Books 1 and 8 are found: their buttons are not offered.
-    for (int slot : {1, 8}) book(slot)->hide();
+    for (int slot : {1, 8}) {
+        s.state().bookOffered[slot] = false;
+        book(slot)->hide();
+    }
     open();
     EXPECT_EQ(highlighted(), 2);
     EXPECT_TRUE(framed(2));

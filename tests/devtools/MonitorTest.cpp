@@ -78,8 +78,8 @@ TEST_F(MonitorTest, RefillListsShelvesWantedBooksAndWormsAsTheyStandNow) {
 TEST_F(MonitorTest, SwapLogKeepsItsNewestLines) {
     ListBox& log = *s.ui().ListBox6;
     log.clear();
-    GameContext& ctx = s.game.context();
-    for (int i = 1; i <= 5003; ++i) ctx.logSwap(1, i, 0);
+    GameView& view = s.game.view();
+    for (int i = 1; i <= 5003; ++i) view.logSwap(1, i, 0);
     EXPECT_EQ(log.count(), 5000);
     EXPECT_EQ(log.lines().first(), "Nehme:4  gebe:0 Name: Wurm 1");
     EXPECT_EQ(log.lines().last(), "Nehme:5003  gebe:0 Name: Wurm 1");

@@ -87,7 +87,9 @@ TEST(HeroKeys, DiagonalRunWithShiftAndTwoArrows) {
 
 TEST(HeroKeys, DeveloperCombinationTogglesEditAndButton) {
     HeadlessSession s;
-    s.ui().Button2->show();  // the two flip separately
+    // The two flip separately.
+    s.state().monitorButtonShown = true;
+    s.ui().Button2->show();
     s.state().heroDX = 5;
     s.key(Qt::Key_U, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
     EXPECT_FALSE(s.ui().Edit1->isHidden());
@@ -106,7 +108,7 @@ struct WalkSession : HeadlessSession {
         state().worldLive = makeBitmap(2000, 2000, kFloorColour);
         state().worldClean = makeBitmap(2000, 2000, kFloorColour);
     }
-    void tick() { game.context().hero->tick(); }
+    void tick() { game.game().heroTick(); }
 };
 
 struct CameraCase {
@@ -193,7 +195,7 @@ TEST(HeroTick, DoesNothingWithoutAWorld) {
     HeadlessSession s;
     s.state().heroX = 100;
     s.state().heroDX = 5;
-    s.game.context().hero->tick();
+    s.game.game().heroTick();
     EXPECT_EQ(s.state().heroX, 100);
     EXPECT_FALSE(s.state().heroUnder);
 }

@@ -42,7 +42,7 @@ inline void clearLibrary(HeadlessSession& s) {
 // The world bitmaps as setup would have drawn them with the library as it
 // stands now.
 inline void rebuildWorld(HeadlessSession& s) {
-    World& world = *s.game.context().world;
+    World& world = s.game.game().world();
     world.repaint();
     world.drawComputers();
     world.keepClean();

@@ -166,8 +166,8 @@ TEST(Setup, StartsAGameByTheRules) {
 
     // The world setup drew is the one the refresh repaints every 30 seconds.
     QImage drawn = *s.state().worldLive;
-    s.game.context().world->repaint();
-    s.game.context().world->drawComputers();
+    s.game.game().world().repaint();
+    s.game.game().world().drawComputers();
     EXPECT_TRUE(drawn == *s.state().worldLive);
 }
 

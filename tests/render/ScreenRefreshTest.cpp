@@ -33,7 +33,7 @@ struct RefreshSession : HeadlessSession {
         g.chipX[1] = g.chipY[1] = kPickedUp;
         g.driverX = g.driverY = kPickedUp;
     }
-    void tick() { game.context().screenRefresh->tick(); }
+    void tick() { game.game().screenRefresh().tick(); }
     const QImage& screen() { return game.surface().image(); }
     QImage& world() { return *state().worldLive; }
 };
@@ -129,7 +129,7 @@ TEST(Refresh, ShelfNumbersOnlyWithTheWindow) {
         if (window) s.windows.add(QStringLiteral("TAppBuilder"));
         s.state().shelfX[52] = 1500;
         s.state().shelfY[52] = 300;
-        s.game.context().world->repaint();
+        s.game.game().world().repaint();
         const QImage spot = s.world().copy(1500, 300, 16, 12);
         EXPECT_EQ(spot == makeBitmap(16, 12, kFloor), !window) << (window ? "with" : "without") << " the window";
         EXPECT_EQ(s.windows.timesAsked(), 52);
@@ -140,13 +140,13 @@ TEST(Refresh, RepaintCoversPickedUpItemsAndDrawsTheRest) {
     RefreshSession s;
     s.state().chipX[1] = 1000;
     s.state().chipY[1] = 1200;
-    s.game.context().world->repaint();
+    s.game.game().world().repaint();
     QImage chip = makeBitmap(34, 34, kFloor);
     s.game.context().sprites.ImageList1.draw(chip, 6, 0, 0);
     EXPECT_EQ(s.world().copy(1000, 1200, 34, 34), chip);
 
     s.state().chipX[1] = s.state().chipY[1] = kPickedUp;
-    s.game.context().world->repaint();
+    s.game.game().world().repaint();
     EXPECT_EQ(s.world().copy(1000, 1200, 34, 34), makeBitmap(34, 34, kFloor));
 }
 

@@ -15,7 +15,7 @@ protected:
     NullViewTest() {
         setWorkingFolder(QStringLiteral(FOLIANTO_TEST_RUN_DIR));
         null.noticeShown = [this](const QString& message) { notices << message; };
-        game.beginLoading();
+        game.perform({Command::Start});
         clock.advance(500);
     }
     ~NullViewTest() override { setWorkingFolder(QString()); }
@@ -35,7 +35,7 @@ protected:
             if (s().shelfBook[i] == s().wantedBook(slot)) s().shelfBook[i] = kEmptyShelf;
         s().shelfBook[1] = s().wantedBook(slot);
     }
-    void ctrl() { game.keyDown(key::Ctrl, ShiftState{false, false, true}); }
+    void ctrl() { game.perform(Order::key(key::Ctrl, ShiftState{false, false, true})); }
     bool heroRuns() { return game.timers().bewegung.enabled(); }
     bool refreshRuns() { return game.timers().Timer2.enabled(); }
     bool adversariesRun() { return game.timers().Timer3.enabled(); }
@@ -95,24 +95,24 @@ TEST_F(NullViewTest, TheRatTakesAFoundBookBackToItsHomeOnTheOverview) {
 TEST_F(NullViewTest, OverlaysHoldPlayAsTheirStateSays) {
     // The overview holds the figures and leaves the view live, until it has
     // closed again.
-    game.toggleOverview();
+    game.perform({Command::ToggleBook});
     EXPECT_TRUE(s().overviewShown);
     EXPECT_FALSE(heroRuns() || adversariesRun());
     EXPECT_TRUE(refreshRuns());
     clock.advance(16 * 200);
     EXPECT_TRUE(s().headingsShown);
     EXPECT_EQ(s().overviewStep, 0);
-    game.toggleOverview();
+    game.perform({Command::ToggleBook});
     clock.advance(15 * 200);
     EXPECT_FALSE(s().overviewShown);
     EXPECT_FALSE(s().headingsShown);
     EXPECT_TRUE(heroRuns() && refreshRuns() && adversariesRun());
 
     // The library map holds all three.
-    game.toggleLibraryMap();
+    game.perform({Command::ToggleMap});
     EXPECT_TRUE(s().libraryMapShown);
     EXPECT_FALSE(heroRuns() || refreshRuns() || adversariesRun());
-    game.toggleLibraryMap();
+    game.perform({Command::ToggleMap});
     EXPECT_FALSE(s().libraryMapShown);
     EXPECT_TRUE(heroRuns() && refreshRuns() && adversariesRun());
 }
@@ -129,15 +129,15 @@ TEST_F(NullViewTest, ATerminalLocksItsPowerButtonOnceAMapIsBuilt) {
     ASSERT_TRUE(s().terminal.open);
     EXPECT_FALSE(heroRuns() || refreshRuns() || adversariesRun());
 
-    game.chooseBook(2);
+    game.perform({Command::ChooseBook, 2});
     EXPECT_EQ(s().terminal.chosenBook, s().drawnBook(2));
     EXPECT_TRUE(s().terminal.mapShown);
     EXPECT_TRUE(s().terminal.powerLocked);
-    game.powerButton();
+    game.perform({Command::Power});
     EXPECT_TRUE(s().terminal.open) << "\"Aus\" does nothing once the map is built";
 
     clock.advance(platform.doubleClickIntervalMs() + 1);
-    game.pressOnSearchMap();
+    game.perform({Command::PressSearchMap});
     EXPECT_FALSE(s().terminal.open);
     EXPECT_FALSE(s().terminal.mapShown);
     EXPECT_FALSE(s().terminal.powerLocked);
@@ -153,7 +153,7 @@ TEST_F(NullViewTest, TheLastBookWinsAndClosingTheOverviewLeavesTheGame) {
     EXPECT_TRUE(s().overviewShown);
     clock.advance(16 * 200);
     EXPECT_TRUE(sound.names().contains(QStringLiteral("Gewonnen.wav")));
-    game.toggleOverview();
+    game.perform({Command::ToggleBook});
     clock.advance(15 * 200);
     EXPECT_FALSE(game.context().running);
     EXPECT_FALSE(s().overviewShown);

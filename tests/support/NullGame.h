@@ -11,22 +11,19 @@
 namespace folianto::test {
 
 // A game of the rules alone, at its menu, as the program starts it but with
-// a view that draws nothing: on a virtual clock, its random numbers re-seeded
-// from that clock (so that a run replays), its sounds recorded, its timers of
-// play bound and no title to load. The error notice goes to `noticeShown`.
+// a view and a game that draw nothing: on a virtual clock, its random numbers
+// re-seeded from that clock (so that a run replays), its sounds recorded. A
+// game is ready as it is made; there is no title. The error notice goes to
+// `noticeShown`.
 class NullGame {
 public:
-    NullGame() : game(platform, view) {
+    NullGame() {
         platform.random.setSeedSource([this] { return quint64(clock.nowMs()) * 7919u + 17u; });
         platform.random.reseedFromClock();
         view.noticeShown = [this](const QString& message) {
             if (noticeShown) noticeShown(message);
         };
         platform.boundary.setNotice([this](const NoticeText& message) { view.showNotice(message); });
-        game.connectTimers();
-        game.sprites() = SpriteLists::load();
-        game.setStartValues();
-        game.timers().Timer5.stop();  // the title's loader: there is no title
     }
     ~NullGame() { platform.boundary.setNotice({}); }
     NullGame(const NullGame&) = delete;
@@ -39,7 +36,7 @@ public:
     FakeWindowQuery windows;
     Platform platform{clock, sound, windows};
     NullView view;
-    Game game;
+    Game game{platform, view, SpriteLists::load(), Game::Drawing::Nothing};
 };
 
 }  // namespace folianto::test

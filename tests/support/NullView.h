@@ -5,23 +5,21 @@
 
 namespace folianto::test {
 
-// A view of the game that shows nothing: the rules play by the same rules,
-// and draw nothing: the world bitmaps stay empty, every map's canvas is an
-// empty picture, and no picture file is read. Every control is there. What a player would read, the
-// error notice, goes to `noticeShown`.
+// A view of the game that shows nothing (the game it serves draws nothing
+// either: see Game::Drawing). Every control is there. What a player would
+// read, the error notice, goes to `noticeShown`.
 class NullView : public GameView {
 public:
     std::function<void(const QString&)> noticeShown;
 
-    bool showsLibrary() const override { return false; }
-    QSize areaSize() const override { return {785, 549}; }
-    int controlBarHeight() const override { return 76; }
     void repaintNow() override {}
-    void setCaption(const QString&) override {}
+    void showTrace(Trace, QPoint) override {}
     void showNotice(const NoticeText& message) override {
         if (noticeShown) noticeShown(message);
     }
 
+    void showLoading() override {}
+    void hideLoadingNote() override {}
     void placeOverlays() override {}
     void recordBookTable(BookTable, const QStringList&) override {}
     void showPlay() override {}
@@ -47,7 +45,6 @@ public:
     void setHeadingsShown(bool) override {}
 
     void setFoundCover(const QString&) override {}
-    void setPlainFoundCover() override {}
     void setFoundPopupShown(bool) override {}
 
     void setTerminalShown(bool) override {}
@@ -57,17 +54,13 @@ public:
     void setSearchMapShown(bool) override {}
     void setPowerButtonShown(bool) override {}
 
-    QImage& mapCanvas(MapCanvas) override { return none_; }
-    void mapDrawn(MapCanvas) override {}
+    void showMap(MapCanvas, const QImage&) override {}
     void setLibraryMapShown(bool) override {}
 
-    void toggleDeveloperControls() override {}
-    void toggleMonitorPanel() override {}
+    void setDeveloperControlsShown(bool, bool) override {}
+    void setMonitorPanelShown(bool) override {}
     void showMonitorLists(const QStringList&, const QStringList&, const QStringList&) override {}
     void logSwap(int, int, int) override {}
-
-private:
-    QImage none_;
 };
 
 }  // namespace folianto::test

@@ -17,6 +17,8 @@ namespace {
 constexpr qint64 kHeroTick = 105;
 constexpr int kKeptActions = 40;
 constexpr int kStepsBeforeGivingUp = 400;
+// The rat's paces of the difficulty buttons, easiest first.
+constexpr int kPaces[] = {5, 10, 15};
 
 int foundCount(const GameState& s) {
     return int(std::count(s.wanted.begin(), s.wanted.end(), kFound));
@@ -99,14 +101,11 @@ void Autoplayer::play(qint64 untilMs) {
     }
 }
 
-void Autoplayer::click(Click what, int which) {
-    // Only what is on the screen can be clicked.
-    if (!h_.canClick(what, which)) return;
-    static const char* const names[] = {"Spielen",  "Hilfe",  "zurück (top)", "zurück (foot)", "difficulty",
-                                        "red book", "door",   "minimap",      "Aus",           "terminal's map",
-                                        "book button"};
-    did(QStringLiteral("click %1 %2").arg(QString::fromUtf8(names[int(what)])).arg(which));
-    h_.click(what, which);
+void Autoplayer::give(const Order& order) {
+    // Only what is on the screen can be used.
+    if (!h_.canGive(order)) return;
+    did(QStringLiteral("%1 %2").arg(QString::fromLatin1(handlerName(order.command))).arg(order.which));
+    h_.give(order);
 }
 
 void Autoplayer::inMenu() {
@@ -114,15 +113,15 @@ void Autoplayer::inMenu() {
     if (pointerWatched_ && pointer.count() != pointerAtStart_)
         fail(QStringLiteral("the pointer counter is %1 after a game begun at %2").arg(pointer.count()).arg(pointerAtStart_));
     if (chance(1000)) {
-        click(Click::Help);  // "Hilfe" and back
+        give({Command::Help});  // "Hilfe" and back, above the help or at its foot
         h_.clock().advance(300);
-        click(chance(5000) ? Click::HelpBackTop : Click::HelpBackFoot);
+        give({Command::Back, chance(5000) ? 0 : 1});
     }
-    if (chance(3000)) click(Click::Level, 1 + pick(3));
+    if (chance(3000)) give({Command::Difficulty, kPaces[pick(3)]});
     pointerAtStart_ = pointer.count();
     pointerWatched_ = true;
     goal_ = Goal::None;
-    click(Click::Start);
+    give({Command::Start});
     h_.clock().advance(600);
 }
 
@@ -131,36 +130,36 @@ void Autoplayer::inGame() {
     if (s.terminal.open) return useTerminal();
     if (s.overviewShown) {
         h_.clock().advance(200 * (1 + pick(20)));
-        if (s.won || chance(6000)) click(Click::RedBook);
+        if (s.won || chance(6000)) give({Command::ToggleBook});
         return;
     }
     if (s.libraryMapShown) {
         h_.clock().advance(100 * (1 + pick(20)));
-        click(Click::Minimap);
+        give({Command::ToggleMap});
         return;
     }
     if (chance(3)) {  // now and then a child just leaves
         ++stats_.leftByDoor;
-        return click(Click::Door);
+        return give({Command::Leave});
     }
-    if (chance(20)) return click(Click::RedBook);
-    if (chance(20)) return click(Click::Minimap);
+    if (chance(20)) return give({Command::ToggleBook});
+    if (chance(20)) return give({Command::ToggleMap});
     walk();
 }
 
 void Autoplayer::useTerminal() {
     const GameState::Terminal& terminal = h_.game().state.terminal;
     h_.clock().advance(100 * (1 + pick(10)));
-    if (!terminal.powerLocked && chance(3000)) return click(Click::PowerButton);
+    if (!terminal.powerLocked && chance(3000)) return give({Command::Power});
     std::vector<int> offered;
     for (int k = 1; k <= kWantedCount; ++k)
-        if (h_.canClick(Click::BookButton, k)) offered.push_back(k);
+        if (h_.canGive({Command::ChooseBook, k})) offered.push_back(k);
     if (!offered.empty() && !terminal.mapShown) {
-        click(Click::BookButton, offered[std::size_t(pick(int(offered.size())))]);
+        give({Command::ChooseBook, offered[std::size_t(pick(int(offered.size())))]});
         h_.clock().advance(100 * (1 + pick(20)));
     }
-    if (terminal.mapShown) click(Click::SearchMap);
-    else click(Click::PowerButton);
+    if (terminal.mapShown) give({Command::PressSearchMap});
+    else give({Command::Power});
 }
 
 void Autoplayer::chooseGoal() {

@@ -54,7 +54,7 @@ private:
     void key(int classicKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void lookAround();  // Ctrl
     void useTerminal();
-    void click(Click what, int which = 0);
+    void give(const Order& order);
     bool atGoal() const;
     void did(const QString& action);
     void fail(const QString& what);

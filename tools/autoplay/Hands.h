@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "game/Command.h"
+
 namespace folianto {
 struct GameContext;
 struct Platform;
@@ -12,21 +14,6 @@ class VirtualClock;
 }  // namespace folianto
 
 namespace folianto::autoplay {
-
-// What a player can click.
-enum class Click {
-    Start,           // "Spielen" / "Neues Spiel"
-    Help,            // "Hilfe"
-    HelpBackTop,     // "zurück" above the help
-    HelpBackFoot,    // "zurück" below it
-    Level,           // a difficulty button (1..3)
-    RedBook,         // the red book: the overview
-    Door,            // leaving the game
-    Minimap,         // the library map
-    PowerButton,     // the terminal's "Aus"
-    SearchMap,       // the terminal's map
-    BookButton,      // a book offered by the terminal (slot 1..12)
-};
 
 // How the autoplayer reaches a game: through the real windows, or straight
 // to the game's rules with a view that draws nothing.
@@ -43,9 +30,10 @@ public:
     virtual void reachMenu() = 0;
     // The menu is on the screen.
     virtual bool menuShown() = 0;
-    // Whether it can be clicked now (it is on the screen), and the click.
-    virtual bool canClick(Click what, int which = 0) = 0;
-    virtual void click(Click what, int which = 0) = 0;
+    // Whether the player can give `order` with the mouse now (its control is
+    // on the screen), and giving it so.
+    virtual bool canGive(const Order& order) = 0;
+    virtual void give(const Order& order) = 0;
     // A key-down and its key-up on the window, as the window system sends
     // them; false where there is no window.
     virtual bool keyThroughWindow(int classicKey, Qt::KeyboardModifiers modifiers) = 0;

@@ -11,24 +11,6 @@ namespace folianto::autoplay {
 
 namespace {
 
-// The control each click goes to.
-QString controlOf(Click what, int which) {
-    switch (what) {
-    case Click::Start: return QStringLiteral("Label7");
-    case Click::Help: return QStringLiteral("Label30");
-    case Click::HelpBackTop: return QStringLiteral("Label31");
-    case Click::HelpBackFoot: return QStringLiteral("Label32");
-    case Click::Level: return QStringLiteral("RadioButton%1").arg(which);
-    case Click::RedBook: return QStringLiteral("Image13");
-    case Click::Door: return QStringLiteral("Image14");
-    case Click::Minimap: return QStringLiteral("PaintBox1");
-    case Click::PowerButton: return QStringLiteral("Shape3");
-    case Click::SearchMap: return QStringLiteral("suchfilm");
-    case Click::BookButton: return asset::bookButtonName(which);
-    }
-    return {};
-}
-
 Qt::Key qtKey(int classicKey) {
     switch (classicKey) {
     case key::Left: return Qt::Key_Left;
@@ -74,8 +56,12 @@ bool WindowHands::menuShown() {
     return !game().running && s_.shown(QStringLiteral("Label7")) && !game().state.loading;
 }
 
-bool WindowHands::canClick(Click what, int which) { return s_.shown(controlOf(what, which)); }
-void WindowHands::click(Click what, int which) { s_.click(controlOf(what, which)); }
+// Each command given with the control the window gives it with.
+bool WindowHands::canGive(const Order& order) {
+    const QString control = s_.game.controlFor(order);
+    return !control.isEmpty() && s_.shown(control);
+}
+void WindowHands::give(const Order& order) { s_.click(s_.game.controlFor(order)); }
 
 bool WindowHands::keyThroughWindow(int classicKey, Qt::KeyboardModifiers modifiers) {
     s_.key(qtKey(classicKey), modifiers);
@@ -83,7 +69,7 @@ bool WindowHands::keyThroughWindow(int classicKey, Qt::KeyboardModifiers modifie
 }
 
 void WindowHands::keyToGame(int classicKey, Qt::KeyboardModifiers modifiers) {
-    s_.platform.boundary.run("FormKeyDown", [&] { s_.game.FormKeyDown(classicKey, modifiers); });
+    s_.game.perform(Order::key(classicKey, shiftStateOf(classicKey, modifiers)));
 }
 
 std::optional<QString> WindowHands::screenDisagrees() {

@@ -26,8 +26,8 @@ public:
     const GameContext& game() override;
     void reachMenu() override;
     bool menuShown() override;
-    bool canClick(Click what, int which) override;
-    void click(Click what, int which) override;
+    bool canGive(const Order& order) override;
+    void give(const Order& order) override;
     bool keyThroughWindow(int classicKey, Qt::KeyboardModifiers modifiers) override;
     void keyToGame(int classicKey, Qt::KeyboardModifiers modifiers) override;
     std::optional<QString> screenDisagrees() override;

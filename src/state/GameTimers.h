@@ -3,21 +3,17 @@
 
 namespace folianto {
 
-// The game window's eight clocks, with their intervals and start states.
-struct Timers {
-    explicit Timers(Clock& clock)
-        : Timer5(clock, "Timer5", 1000, true),
-          Timer4(clock, "Timer4", 2000, false),
-          Timer6(clock, "Timer6", 100, false),
-          initializierung(clock, "initializierung", 500, false),
+// The game's five clocks, with their intervals and start states: the setup
+// of a new game, and the four of play. The game binds each to its handler
+// when it is made. (The title's three clocks are the title's own.)
+struct GameTimers {
+    explicit GameTimers(Clock& clock)
+        : initializierung(clock, "initializierung", 500, false),
           bewegung(clock, "bewegung", 105, false),
           Timer2(clock, "Timer2", 100, false),
           Timer3(clock, "Timer3", 100, false),
           Timer1(clock, "Timer1", 200, false) {}
 
-    Timer Timer5;           // title loader, once
-    Timer Timer4;           // title animation
-    Timer Timer6;           // sliding sign
     Timer initializierung;  // new-game setup
     Timer bewegung;         // hero tick
     Timer Timer2;           // screen refresh
