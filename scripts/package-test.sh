@@ -29,7 +29,7 @@ done
 # nothing else beside the game.
 data="$scratch/usr/lib/folianto"
 files=0
-for f in "$build"/run/*.bmp "$build"/run/*.wav; do
+for f in "$build"/run/*.bmp "$build"/run/*.wav "$build"/run/texts.txt; do
   name=$(basename "$f")
   [ -e "$data/$name" ] || fail "the package lacks /usr/lib/folianto/$name"
   cmp -s "$f" "$data/$name" || fail "the package's /usr/lib/folianto/$name differs from the build's"
@@ -37,7 +37,7 @@ for f in "$build"/run/*.bmp "$build"/run/*.wav; do
 done
 extra=$(cd "$data" && ls | grep -vxF -f <(cd "$build/run" && ls) || true)
 [ -z "$extra" ] || fail "the package's data folder holds files the build does not make: $extra"
-echo "package: its $files pictures and sounds are the build's, byte for byte"
+echo "package: its $files pictures, sounds and texts are the build's, byte for byte"
 # Each further language: its translation, its covers and its spoken lines,
 # the build's to the byte; the tests' pseudo-language is not shipped.
 pseudo=$(sed -n 's/^FOLIANTO_PSEUDO_LANGUAGE:INTERNAL=//p' "$build/CMakeCache.txt")
@@ -49,13 +49,13 @@ for folder in "$build"/run/lang/*/; do
   [ "$code" = "$pseudo" ] && continue
   languages=$((languages + 1))
   count=0
-  for f in "$folder"folianto.qm "$folder"*.bmp "$folder"*.wav; do
+  for f in "$folder"folianto.qm "$folder"texts.txt "$folder"*.bmp "$folder"*.wav; do
     name=lang/$code/$(basename "$f")
     [ -e "$data/$name" ] || fail "the package lacks /usr/lib/folianto/$name"
     cmp -s "$f" "$data/$name" || fail "the package's /usr/lib/folianto/$name differs from the build's"
     count=$((count + 1))
   done
-  [ "$count" -eq 515 ] || fail "the language $code has $count files, not 515 (a translation, 499 covers, 15 spoken lines)"
+  [ "$count" -eq 516 ] || fail "the language $code has $count files, not 516 (a translation, its texts, 499 covers, 15 spoken lines)"
   echo "package: the language $code: its translation, covers and spoken lines, byte for byte"
 done
 [ -e "$data/lang/en/folianto.qm" ] || fail "the package does not ship English"

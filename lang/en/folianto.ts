@@ -72,7 +72,9 @@
         <source>zurück</source>
         <extracomment>Link on the help screen: back to the main menu.
 ----------
-Link at the foot of the help screen: back to the main menu.</extracomment>
+Link at the foot of the help screen: back to the main menu.
+----------
+Settings: back to the main menu.</extracomment>
         <translation>back</translation>
     </message>
     <message>
@@ -191,6 +193,60 @@ Without it the computer chip is no use. Press Ctrl to pick it up.</translation>
         <source>Gewonnen</source>
         <extracomment>Heading of the book overview once all twelve books are found (large letters).</extracomment>
         <translation>You won!</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <extracomment>Tooltip of the small gear on the menu&apos;s right page: opens the settings page for parents.
+----------
+Heading of the settings page for parents.</extracomment>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Vorlesen</source>
+        <extracomment>Tooltip of the loudspeaker on the help screen: reads the help aloud (also the space bar).
+----------
+Settings: every text of the game is read aloud for children who cannot read yet (menu entries, book titles, the help).</extracomment>
+        <translation>Read aloud</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <extracomment>Settings: the language of the game.</extracomment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <extracomment>Settings: heading of the three volumes.</extracomment>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Stimme</source>
+        <extracomment>Settings: the volume of speech (the spoken words).</extracomment>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Anhören</source>
+        <extracomment>Settings: plays a sample at the chosen volume.</extracomment>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Geräusche</source>
+        <extracomment>Settings: the volume of the noises and jingles.</extracomment>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Musik</source>
+        <extracomment>Settings: the volume of the title tune.</extracomment>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <extracomment>Settings: the game covers the whole screen (else it plays in a window).</extracomment>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>gilt ab dem nächsten Start</source>
+        <extracomment>Settings: small note under the full screen choice.</extracomment>
+        <translation>from the next start on</translation>
     </message>
 </context>
 <context>

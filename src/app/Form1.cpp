@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QWindow>
 
+#include "app/HighlightFrame.h"
 #include "app/Menu.h"
+#include "app/SettingsPage.h"
 #include "app/TextFit.h"
 #include "app/Title.h"
 #include "assets/AssetNames.h"
@@ -22,8 +24,26 @@
 
 namespace folianto {
 
-Form1::Form1(Platform& platform, Layout layout)
-    : QWidget(nullptr), platform_(platform), ui_(std::make_unique<Ui::Form1>()), view_(*ui_, *this) {
+namespace {
+
+// The controls whose words are read when the pointer rests on them (or the
+// menu's highlight comes to them): the menu's entries, its difficulties and
+// its gear, in the order the highlight walks them.
+constexpr const char* kEntries[] = {"Label7", "Label30", "Label8", "RadioButton1", "RadioButton2", "RadioButton3",
+                                    "Image28"};
+constexpr int kEntryCount = int(std::size(kEntries));
+// How long the pointer rests on a control before its words are read.
+constexpr int kRestMs = 500;
+
+}  // namespace
+
+Form1::Form1(Platform& platform, Layout layout, ProgramSettings settings)
+    : QWidget(nullptr),
+      platform_(platform),
+      ui_(std::make_unique<Ui::Form1>()),
+      view_(*ui_, *this),
+      start_(std::move(settings)),
+      readAloud_(platform.sound) {
     setFixedSize(kAreaSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (layout == Layout::Now) buildLayout();
@@ -48,10 +68,31 @@ void Form1::buildLayout() {
     view_.repaintMenu = [this] { menu_->repaintMenu(); };
     view_.menuShown = [this](bool shown) { menu_->menuShown(shown); };
 
+    view_.readAloud = &readAloud_;
+    view_.rememberDesignedLayout();
+
     // Each text holds its words in the language in force.
     menu_->fitHelp();
     fitTexts(*this);
     keepKeysForTheGame();
+
+    // The settings in force this run: the volumes and reading aloud.
+    const Settings& settings = start_.settings;
+    platform_.sound.setVolume(SoundGroup::Speech, settings.speechVolume);
+    platform_.sound.setVolume(SoundGroup::Effects, settings.effectsVolume);
+    platform_.sound.setVolume(SoundGroup::Tune, settings.tuneVolume);
+    readAloud_.useLanguage(LanguageTexts::inForce());
+    readAloud_.setOn(settings.readAloud);
+    settingsPage_ = std::make_unique<SettingsPage>(*game_, *ui_, *this, readAloud_, start_.file, settings,
+                                                   start_.languages);
+    settingsPage_->switchLanguage = [this](const QString& code) { return switchLanguage(code); };
+    settingsPage_->onClosed = [this] {
+        menu_->settingsShown(false);
+        menu_->repaintMenu();
+    };
+    settingsPage_->onOpened = [this] { menu_->settingsShown(true); };
+    readWhenAsked();
+    watchForRests();
 
     platform_.boundary.setNotice([this](const NoticeText& message) { view_.showNotice(message); });
     // The display counter hides the real pointer over the program's windows.
@@ -136,6 +177,9 @@ constexpr ControlCommand kControls[] = {
     {"suchfilm", Gesture::Press, Command::PressSearchMap},
     {"Button1", Gesture::Click, Command::RefillMonitor},
     {"Button2", Gesture::Click, Command::ToggleMonitor},
+    {"Image29", Gesture::Click, Command::ReadHelp},
+    {"Image28", Gesture::Click, Command::OpenSettings},
+    {"Label40", Gesture::Click, Command::CloseSettings},
 };
 
 }  // namespace
@@ -194,6 +238,7 @@ Form1::Screen Form1::screen() const {
     if (!game_) return Screen::Other;
     switch (menu_->shows()) {
     case Menu::Shows::Help: return Screen::Help;
+    case Menu::Shows::Settings: return Screen::Settings;
     case Menu::Shows::Menu: return Screen::Menu;
     case Menu::Shows::Title: return Screen::Other;
     case Menu::Shows::Elsewhere: break;
@@ -206,6 +251,22 @@ Form1::Screen Form1::screen() const {
 // --- window events ---
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // The pointer comes to rest on a control whose words can be read.
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave) && rest_) {
+        const QVariant order = watched->property("readsAs");
+        if (order.isValid()) {
+            if (event->type() == QEvent::Leave || !readAloud_.on()) {
+                rest_->stop();
+                resting_.reset();
+            } else {
+                const QStringList parts = order.toString().split(QLatin1Char(' '));
+                resting_ = Order{Command(parts.value(0).toInt()), parts.value(1).toInt()};
+                rest_->stop();
+                rest_->start();
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     // The game area sees every key before its controls do. Each key event
     // reaches the program's native window exactly once, on its way to the
     // focused control, so that is where it is taken: however the control
@@ -222,7 +283,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         const int key = classicKeyCode(keyEvent->key());
         Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
         if (altGrHeld_) modifiers |= Qt::GroupSwitchModifier;
+        // Every key is the game's; on the program's screens some mean more.
         perform(Order::key(key, shiftStateOf(key, modifiers)));
+        if (programKey(keyEvent->key())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -258,6 +321,121 @@ void Form1::closeEvent(QCloseEvent* event) {
     // program, as "Ende" does.
     event->accept();
     if (platform_.exitProgram) platform_.exitProgram(0);
+}
+
+// --- reading aloud ---
+
+void Form1::watchForRests() {
+    rest_ = std::make_unique<Timer>(platform_.clock, QStringLiteral("MouseRest"), kRestMs, false);
+    rest_->onTick([this] {
+        rest_->stop();
+        if (resting_) perform(*resting_);
+        resting_.reset();
+    });
+    auto readsAs = [this](const QString& name, Command command, int which) {
+        if (QWidget* control = findChild<QWidget*>(name))
+            control->setProperty("readsAs", QStringLiteral("%1 %2").arg(int(command)).arg(which));
+    };
+    for (int entry = 1; entry <= kEntryCount; ++entry)
+        readsAs(QString::fromLatin1(kEntries[entry - 1]), Command::PointAtEntry, entry);
+    for (int slot = 1; slot <= kWantedCount; ++slot) {
+        readsAs(asset::bookButtonName(slot), Command::PointAtBook, slot);
+        readsAs(QStringLiteral("Image%1").arg(slot), Command::PointAtBook, slot);
+    }
+}
+
+void Form1::readWhenAsked() {
+    game_->carryOutOnTheProgramsScreens(Command::PointAtEntry, [this](const Order& order) {
+        if (order.which < 1 || order.which > kEntryCount) return;
+        const QWidget* entry = findChild<QWidget*>(QString::fromLatin1(kEntries[order.which - 1]));
+        if (!entry) return;
+        if (auto* label = qobject_cast<const QLabel*>(entry))
+            readAloud_.read(label->text());
+        else if (auto* button = qobject_cast<const QAbstractButton*>(entry))
+            readAloud_.read(button->text());
+        else
+            readAloud_.read(entry->toolTip());
+    });
+    game_->carryOutOnTheProgramsScreens(Command::PointAtBook, [this](const Order& order) {
+        if (order.which < 1 || order.which > kWantedCount || !game_->context().running) return;
+        readAloud_.readTitle(game_->state().drawnBook(order.which));
+    });
+    game_->carryOutOnTheProgramsScreens(Command::ReadHelp, [this](const Order&) {
+        // The help's words as they stand, top to bottom, those in view of the
+        // scrolled content.
+        std::vector<const QLabel*> texts;
+        for (const QObject* object : ui_->Panel11->children())
+            if (auto* label = qobject_cast<const QLabel*>(object); label && label->y() >= 0) texts.push_back(label);
+        std::stable_sort(texts.begin(), texts.end(), [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+        QStringList words;
+        for (const QLabel* label : texts) words << ReadAloud::spoken(label->text());
+        // The help is read on request, so reading aloud need not be on.
+        readAloud_.readOnRequest(words.join(QStringLiteral(" ")));
+    });
+}
+
+bool Form1::programKey(int qtKey) {
+    switch (screen()) {
+    case Screen::Menu:
+        if (qtKey == Qt::Key_Up || qtKey == Qt::Key_Down) {
+            moveMenuHighlight(qtKey == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+        if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) {
+            useMenuHighlight();
+            return true;
+        }
+        return false;
+    case Screen::Help:
+        if (qtKey == Qt::Key_Space) {
+            perform({Command::ReadHelp});
+            return true;
+        }
+        return false;
+    case Screen::Settings:
+        if (qtKey == Qt::Key_Escape) {
+            perform({Command::CloseSettings});
+            return true;
+        }
+        return false;  // the page's controls take the rest
+    default: return false;
+    }
+}
+
+void Form1::moveMenuHighlight(int entries) {
+    menuHighlight_ = std::clamp(menuHighlight_ + entries, 1, kEntryCount);
+    placeMenuHighlight();
+    perform({Command::PointAtEntry, menuHighlight_});
+}
+
+void Form1::useMenuHighlight() {
+    QWidget* entry = findChild<QWidget*>(QString::fromLatin1(kEntries[menuHighlight_ - 1]));
+    if (auto* radio = qobject_cast<QRadioButton*>(entry)) {
+        radio->setChecked(true);  // as a click on it: only a newly chosen one tells
+        return;
+    }
+    const Order order[] = {{Command::Start}, {Command::Help}, {Command::End}, {}, {}, {}, {Command::OpenSettings}};
+    if (menuFrame_) menuFrame_->hide();
+    perform(order[menuHighlight_ - 1]);
+}
+
+void Form1::placeMenuHighlight() {
+    QWidget* entry = findChild<QWidget*>(QString::fromLatin1(kEntries[menuHighlight_ - 1]));
+    if (!entry) return;
+    if (!menuFrame_) menuFrame_ = new HighlightFrame(ui_->Panel8, QStringLiteral("menuHighlight"));
+    const QRect ink = textInk(*entry).translated(entry->pos());
+    menuFrame_->frame(showsText(*entry) ? ink : entry->geometry(), 5);
+}
+
+// --- languages ---
+
+bool Form1::switchLanguage(const QString& code) {
+    if (!replaceLanguage || !replaceLanguage(code)) return false;
+    view_.retranslate();
+    menu_->fitHelp();
+    fitTexts(*this);
+    readAloud_.useLanguage(LanguageTexts::inForce());
+    return true;
 }
 
 void Form1::FormCreate() {

@@ -1,9 +1,13 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/Form1View.h"
+#include "app/ReadAloud.h"
+#include "app/Settings.h"
 #include "game/Game.h"
 #include "state/GameArea.h"
 
@@ -15,7 +19,16 @@ namespace folianto {
 
 struct Platform;
 class Menu;
+class SettingsPage;
 class Title;
+
+// What the program starts the game area with: the settings in force this
+// run, where they are kept, and the languages the game has.
+struct ProgramSettings {
+    SettingsFile file{QString()};  // none: nothing is kept
+    Settings settings;
+    QStringList languages{QStringLiteral("de")};
+};
 
 // The window's eight clocks by their names: the title's three and the game's
 // five.
@@ -45,7 +58,7 @@ public:
     enum class Layout { Now, Later };
     // The size of its layout, in its own pixels.
     static constexpr QSize kSize = kAreaSize;
-    explicit Form1(Platform& platform, Layout layout = Layout::Now);
+    explicit Form1(Platform& platform, Layout layout = Layout::Now, ProgramSettings settings = {});
     void buildLayout();
     ~Form1() override;
 
@@ -64,10 +77,24 @@ public:
     QString controlFor(const Order& order) const;
 
     // Which screen shows, by the game's and the menu's own state: the title
-    // (or a game being set up), the menu, the help, a game, a game under a
-    // search terminal.
-    enum class Screen { Other, Menu, Help, Play, Terminal };
+    // (or a game being set up), the menu, the help, the settings, a game, a
+    // game under a search terminal.
+    enum class Screen { Other, Menu, Help, Settings, Play, Terminal };
     Screen screen() const;
+
+    ReadAloud& readAloud() { return readAloud_; }
+    SettingsPage& settingsPage() { return *settingsPage_; }
+    // Puts a language in force at once: the owner of the language in force
+    // does it (false when it cannot), and the window then speaks it.
+    std::function<bool(const QString& code)> replaceLanguage;
+
+    // The menu's highlight, for the keyboard and the pad: an entry up or
+    // down (it is read aloud when reading aloud is on), and using it.
+    void moveMenuHighlight(int entries);
+    void useMenuHighlight();
+    // The entry it stands on (1 to 7: "Spielen", "Hilfe", "Ende", the three
+    // difficulties, the gear), shown or not.
+    int menuHighlight() const { return menuHighlight_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +109,15 @@ private:
     // controls' table is in Form1.cpp).
     void connectControls();
     void keepKeysForTheGame();
+    // The controls whose words are read when the pointer rests on them.
+    void watchForRests();
+    // The program's screens carry out what reading aloud is asked.
+    void readWhenAsked();
+    // A key on one of the program's screens that means something there (the
+    // menu's highlight, reading the help, leaving the settings); true when it did.
+    bool programKey(int key);
+    bool switchLanguage(const QString& code);
+    void placeMenuHighlight();
 
     Platform& platform_;
     std::unique_ptr<Ui::Form1> ui_;
@@ -91,6 +127,15 @@ private:
     std::unique_ptr<Title> title_;
     std::unique_ptr<Menu> menu_;
     std::optional<Timers> timers_;
+    ProgramSettings start_;
+    ReadAloud readAloud_;
+    std::unique_ptr<SettingsPage> settingsPage_;
+    // The pointer resting on a control whose words can be read: the order
+    // to give when it has rested long enough.
+    std::unique_ptr<Timer> rest_;
+    std::optional<Order> resting_;
+    int menuHighlight_ = 1;
+    QPointer<class HighlightFrame> menuFrame_;
 };
 
 }  // namespace folianto

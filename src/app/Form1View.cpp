@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QFont>
 
+#include "app/ReadAloud.h"
 #include "app/TextFit.h"
 #include "assets/AssetNames.h"
+#include "state/GameState.h"
 #include "platform/ControlLooks.h"
 #include "platform/ControlLookup.h"
 #include "platform/Faults.h"
@@ -58,6 +60,7 @@ QString Form1View::inWords(const NoticeText& message) {
 }
 
 void Form1View::showNotice(const NoticeText& message) {
+    notice_ = message;
     ui_.Panel7->setCaption(inWords(message));
     fitText(*ui_.Panel7);
     ui_.Panel7->show();
@@ -92,6 +95,8 @@ void Form1View::recordBookTable(BookTable table, const QStringList& lines) {
 void Form1View::showPlay() {
     ui_.Panel2->show();
     ui_.Label1->hide();
+    // Their titles may be asked for at the terminal or in the overview.
+    if (readAloud) readAloud->prepareTitles(QList<int>(slotBooks_.begin() + 1, slotBooks_.end()));
 }
 
 void Form1View::hidePlay() {
@@ -110,6 +115,7 @@ void Form1View::showMenu() {
 
 void Form1View::offerNewGame() {
     if (repaintMenu) repaintMenu();
+    newGameOffered_ = true;
     //: Main menu entry after a game: starts the next game.
     ui_.Label7->setText(QCoreApplication::translate("Form1", "Neues Spiel"));
     ui_.Label7->adjustSize();  // the entry sizes to its caption
@@ -133,7 +139,10 @@ void Form1View::setBookButtonPicture(int slot, const QString& pictureFile) {
     loadPicture(image(asset::bookButtonName(slot)), pictureFile);
 }
 
-void Form1View::markBookButton(int slot, int book) { setTag(&image(asset::bookButtonName(slot)), book); }
+void Form1View::markBookButton(int slot, int book) {
+    if (slot >= 1 && slot <= kWantedCount) slotBooks_[std::size_t(slot)] = book;
+    setTag(&image(asset::bookButtonName(slot)), book);
+}
 void Form1View::lookUpCover(int slot) { control(asset::overviewCoverName(slot)); }
 void Form1View::lookUpBookButton(int slot) { image(asset::bookButtonName(slot)); }
 void Form1View::placeCover(int slot, QPoint at) { control(asset::overviewCoverName(slot)).move(at); }
@@ -172,6 +181,7 @@ QString Form1View::headingText(Heading heading) {
 }
 
 void Form1View::setHeading(Heading heading) {
+    heading_ = heading;
     QLabel& label = *ui_.Label2;
     const bool won = heading == Heading::Won;
     label.setText(headingText(heading));
@@ -210,9 +220,16 @@ void Form1View::setFoundCover(const QString& coverFile) {
 
 void Form1View::setFoundPopupShown(bool shown) { ui_.Panel9->setVisible(shown); }
 
+void Form1View::bookAnnounced(int book) {
+    if (readAloud) readAloud->readTitle(book);
+}
+
 // --- the search terminal ---
 
-void Form1View::setTerminalShown(bool shown) { ui_.comp->setVisible(shown); }
+void Form1View::setTerminalShown(bool shown) {
+    ui_.comp->setVisible(shown);
+    if (shown && readAloud) readAloud->read(ui_.Label5->text());
+}
 
 void Form1View::setOuterPanelShown(int panel, bool shown) {
     control(QStringLiteral("comp%1").arg(panel)).setVisible(shown);
@@ -253,6 +270,35 @@ void Form1View::logSwap(int worm, int wormBook, int shelfBook) {
     //: the shelf, %3 the worm's number.
     const QString line = QCoreApplication::translate("Monitor", "Nehme:%1  gebe:%2 Name: Wurm %3");
     ui_.ListBox6->appendLine(indent + line.arg(wormBook).arg(shelfBook).arg(worm));
+}
+
+// --- languages ---
+
+void Form1View::rememberDesignedLayout() {
+    // What fitting texts changes: the controls with words, everything the
+    // help's content flows, and the content's own size.
+    designed_.clear();
+    for (QWidget* control : area_.findChildren<QWidget*>()) {
+        if (!showsText(*control) && control->parentWidget() != ui_.Panel11) continue;
+        auto* label = qobject_cast<QLabel*>(control);
+        designed_.push_back({control, control->geometry(), label && label->wordWrap()});
+    }
+    designedContent_ = ui_.Panel11->size();
+    designedScrollMaximum_ = ui_.ScrollBar1->maximum();
+}
+
+void Form1View::retranslate() {
+    ui_.retranslateUi(&area_);
+    for (const Designed& d : designed_) {
+        d.control->setGeometry(d.place);
+        if (auto* label = qobject_cast<QLabel*>(d.control)) label->setWordWrap(d.wraps);
+    }
+    ui_.Panel11->resize(designedContent_);
+    ui_.ScrollBar1->setMaximum(designedScrollMaximum_);
+    if (newGameOffered_) offerNewGame();
+    setHeading(heading_);
+    if (!ui_.Label2->isHidden()) setHeadingsShown(true);
+    if (notice_) ui_.Panel7->setCaption(inWords(*notice_));
 }
 
 }  // namespace folianto

@@ -1,7 +1,10 @@
 #pragma once
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "state/GameView.h"
 
@@ -26,6 +29,17 @@ public:
     // Told when the menu makes way for a game being set up, and when it
     // shows again after a game.
     std::function<void(bool shown)> menuShown;
+    // What reads the game's words aloud (the terminal's question, a found
+    // book's title), and makes a new game's titles ready beforehand.
+    class ReadAloud* readAloud = nullptr;
+
+    // Takes the layout as it is built, before its texts are fitted, for
+    // retranslate() to start from.
+    void rememberDesignedLayout();
+    // The language in force changed: every text anew in it, from the
+    // designed layout, with what the game has shown since (the menu's "new
+    // game", the overview's heading, the notice).
+    void retranslate();
 
     void repaintNow() override;
     void showTrace(Trace trace, QPoint at) override;
@@ -63,6 +77,7 @@ public:
 
     void setFoundCover(const QString& coverFile) override;
     void setFoundPopupShown(bool shown) override;
+    void bookAnnounced(int book) override;
 
     void setTerminalShown(bool shown) override;
     void setOuterPanelShown(int panel, bool shown) override;
@@ -88,6 +103,21 @@ private:
     Ui::Form1& ui_;
     QWidget& area_;
     std::map<int, QImage> frames_;
+    // The layout as it was built: each control's place and whether a label wraps.
+    struct Designed {
+        QWidget* control;
+        QRect place;
+        bool wraps;
+    };
+    std::vector<Designed> designed_;
+    QSize designedContent_;
+    int designedScrollMaximum_ = 0;
+    // What the game has shown since, which a new language shows anew.
+    bool newGameOffered_ = false;
+    Heading heading_ = Heading::Search;
+    std::optional<NoticeText> notice_;
+    // The books of the game's wanted slots, 1 to 12.
+    std::array<int, 13> slotBooks_{};
 };
 
 }  // namespace folianto

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 #include <stdexcept>
 
 #include "platform/WorkingFolder.h"
@@ -81,16 +82,36 @@ Choice choose(const QString& asked, const QStringList& desktopLanguages, const Q
 
 }  // namespace language
 
-LanguageInUse::LanguageInUse(const QString& code) : code_(code) {
-    if (code == QLatin1String(language::kOriginal)) return;
+std::unique_ptr<QTranslator> LanguageInUse::translationOf(const QString& code) {
+    if (code == QLatin1String(language::kOriginal)) return nullptr;
     const QString file = findWorkingFile(folderOf(code) + QLatin1Char('/') + QLatin1String(kTranslationFile));
     auto translator = std::make_unique<QTranslator>();
     if (file.isEmpty() || !translator->load(file))
-        throw std::runtime_error(
-            QStringLiteral("cannot read the translation of \"%1\" (%2/%3)").arg(code, folderOf(code), kTranslationFile).toStdString());
-    QCoreApplication::installTranslator(translator.get());
-    translator_ = std::move(translator);
-    setLanguageFolder(folderOf(code));
+        throw std::runtime_error(QStringLiteral("cannot read the translation of \"%1\" (%2/%3)")
+                                     .arg(code, folderOf(code), QLatin1String(kTranslationFile))
+                                     .toStdString());
+    return translator;
+}
+
+LanguageInUse::LanguageInUse(const QString& code) : code_(code), translator_(translationOf(code)) {
+    if (translator_) QCoreApplication::installTranslator(translator_.get());
+    setLanguageFolder(translator_ ? folderOf(code) : QString());
+}
+
+bool LanguageInUse::switchTo(const QString& code) {
+    std::unique_ptr<QTranslator> next;
+    try {
+        next = translationOf(code);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Folianto: %s\n", e.what());
+        return false;
+    }
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    translator_ = std::move(next);
+    if (translator_) QCoreApplication::installTranslator(translator_.get());
+    setLanguageFolder(translator_ ? folderOf(code) : QString());
+    code_ = code;
+    return true;
 }
 
 LanguageInUse::~LanguageInUse() {

@@ -48,8 +48,15 @@ public:
     LanguageInUse& operator=(const LanguageInUse&) = delete;
 
     const QString& code() const { return code_; }
+    // Puts another language in force instead; false (the language in force
+    // staying) when its translation cannot be read.
+    bool switchTo(const QString& code);
 
 private:
+    // The translation of `code` loaded, or nothing for the original; throws
+    // std::runtime_error when it cannot be read.
+    static std::unique_ptr<QTranslator> translationOf(const QString& code);
+
     QString code_;
     std::unique_ptr<QTranslator> translator_;
 };

@@ -28,12 +28,14 @@ public:
 
     // Which of the menu's screens shows: none yet (the title), the menu with
     // its entries, the help, or none (a game, or one being set up).
-    enum class Shows { Title, Menu, Help, Elsewhere };
+    enum class Shows { Title, Menu, Help, Settings, Elsewhere };
     Shows shows() const { return shows_; }
     // The title is over: its entries have appeared.
     void entriesAppeared() { shows_ = Shows::Menu; }
     // The menu made way for a game, or showed again after one.
     void menuShown(bool shown) { shows_ = shown ? Shows::Menu : Shows::Elsewhere; }
+    // The settings page came over the menu, or went.
+    void settingsShown(bool shown) { shows_ = shown ? Shows::Settings : Shows::Menu; }
 
 private:
     GameContext& ctx_;

@@ -1,10 +1,11 @@
 #include "app/PadControl.h"
 
-#include <QPainter>
 #include <QWidget>
 #include <cstdlib>
 
 #include "app/Form1.h"
+#include "app/HighlightFrame.h"
+#include "app/SettingsPage.h"
 #include "platform/KeyCodes.h"
 #include "ui_Form1.h"
 #include "assets/AssetNames.h"
@@ -13,34 +14,8 @@ namespace folianto {
 
 namespace {
 
-// A bright frame around the highlighted book, for a player on the pad. It
-// lets every click through to the book under it.
-class BookHighlight : public QWidget {
-public:
-    static constexpr int kMargin = 6;
-    explicit BookHighlight(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("padHighlight"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        // Bright yellow between two dark lines: it stands out on every cover.
-        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-        p.setPen(QPen(QColor(30, 15, 0), 2));
-        p.drawRoundedRect(box, 5, 5);
-        p.setPen(QPen(QColor(255, 220, 0), 4));
-        p.drawRoundedRect(box.adjusted(3, 3, -3, -3), 3, 3);
-        p.setPen(QPen(QColor(30, 15, 0), 1));
-        p.drawRoundedRect(box.adjusted(5.5, 5.5, -5.5, -5.5), 2, 2);
-    }
-};
-
 constexpr int kBooksPerRow = 6;
+constexpr int kFrameMargin = 6;
 
 int arrowKeyOf(PadInput direction) {
     switch (direction) {
@@ -65,11 +40,20 @@ PadControl::~PadControl() {
     pad_.onEvent({});
     pad_.onRead({});
     delete frame_;
+    delete overviewFrame_;
 }
 
 void PadControl::padEvent(const PadEvent& event) {
     if (event.kind == PadEvent::Kind::Pressed) pressed(event.input);
     followTerminal();
+    followOverview();
+}
+
+void PadControl::followOverview() {
+    // The overview's highlight goes with the open overview.
+    if (game_.context().state.headingsShown && game_.screen() == Form1::Screen::Play) return;
+    overviewSlot_ = 0;
+    if (overviewFrame_) overviewFrame_->hide();
 }
 
 ShiftState PadControl::held() const {
@@ -94,16 +78,26 @@ void PadControl::pressed(PadInput input) {
         atTerminal(input);
         return;
     }
+    if (screen == Screen::Menu) {
+        inMenu(input);
+        return;
+    }
+    if (screen == Screen::Settings) {
+        inSettings(input);
+        return;
+    }
+    if (screen == Screen::Play && game_.context().state.headingsShown && isDirection(input)) {
+        // The overview lies open: the highlight walks over its covers.
+        moveOverOverview(input);
+        return;
+    }
     if (isDirection(input)) {
         keyDown(arrowKeyOf(input));
         return;
     }
     switch (input) {
     case PadInput::South:
-        if (screen == Screen::Menu)
-            game_.perform({Command::Start});
-        else if (screen != Screen::Help)
-            keyDown(key::Ctrl);
+        if (screen != Screen::Help) keyDown(key::Ctrl);
         break;
     case PadInput::East:
         if (screen == Screen::Help) game_.perform({Command::Back});
@@ -124,6 +118,51 @@ void PadControl::pressed(PadInput input) {
     }
 }
 
+void PadControl::inMenu(PadInput input) {
+    // Up and down walk the menu's entries (each read aloud when that is on);
+    // South uses the one the highlight stands on, "Spielen" unless moved.
+    switch (input) {
+    case PadInput::Up: game_.moveMenuHighlight(-1); break;
+    case PadInput::Down: game_.moveMenuHighlight(1); break;
+    case PadInput::South: game_.useMenuHighlight(); break;
+    default: break;
+    }
+}
+
+void PadControl::inSettings(PadInput input) {
+    SettingsPage& page = game_.settingsPage();
+    switch (input) {
+    case PadInput::Up: page.moveHighlight(-1); break;
+    case PadInput::Down: page.moveHighlight(1); break;
+    case PadInput::Left: page.changeHighlighted(-1); break;
+    case PadInput::Right: page.changeHighlighted(1); break;
+    case PadInput::South: page.useHighlighted(); break;
+    case PadInput::East: game_.perform({Command::CloseSettings}); break;
+    default: break;
+    }
+}
+
+void PadControl::moveOverOverview(PadInput direction) {
+    // Slots 1 to 12 stand in four columns and three rows on either page.
+    constexpr int kColumns = 4;
+    int slot = overviewSlot_ == 0 ? 1 : overviewSlot_;
+    if (overviewSlot_ != 0) {
+        const int row = (slot - 1) / kColumns, column = (slot - 1) % kColumns;
+        switch (direction) {
+        case PadInput::Left: slot = row * kColumns + std::max(0, column - 1) + 1; break;
+        case PadInput::Right: slot = row * kColumns + std::min(kColumns - 1, column + 1) + 1; break;
+        case PadInput::Up: slot = std::max(0, row - 1) * kColumns + column + 1; break;
+        default: slot = std::min(2, row + 1) * kColumns + column + 1; break;
+        }
+    }
+    overviewSlot_ = slot;
+    QWidget* cover = game_.findChild<QWidget*>(QStringLiteral("Image%1").arg(slot));
+    if (!cover) return;
+    if (!overviewFrame_) overviewFrame_ = new HighlightFrame(game_.ui().Panel1, QStringLiteral("overviewHighlight"));
+    overviewFrame_->frame(cover->geometry(), kFrameMargin);
+    game_.perform({Command::PointAtBook, slot});
+}
+
 void PadControl::atTerminal(PadInput input) {
     const GameState::Terminal& terminal = game_.context().state.terminal;
     switch (input) {
@@ -133,6 +172,7 @@ void PadControl::atTerminal(PadInput input) {
     case PadInput::Right:
         followTerminal();
         moveHighlight(input);
+        if (highlight_ != 0) game_.perform({Command::PointAtBook, highlight_});
         break;
     case PadInput::South:
         // The book choice lies over the map when both show.
@@ -216,14 +256,8 @@ void PadControl::placeFrame() {
         if (frame_) frame_->hide();
         return;
     }
-    QWidget* book = books_[highlight_];
-    if (!frame_) frame_ = new BookHighlight(game_.ui().Panel4);
-    const int m = BookHighlight::kMargin;
-    const QRect around = book->geometry().adjusted(-m, -m, m, m);
-    if (!frame_->isHidden() && frame_->geometry() == around) return;  // already there
-    frame_->setGeometry(around);
-    frame_->raise();
-    frame_->show();
+    if (!frame_) frame_ = new HighlightFrame(game_.ui().Panel4, QStringLiteral("padHighlight"));
+    frame_->frame(books_[highlight_]->geometry(), kFrameMargin);
 }
 
 int PadControl::highlighted() const {

@@ -58,7 +58,7 @@ void Title::loaderTick() {
     ctx_.letMessagesRun(Pump::TitleShown);
     Timer4.start();
     drawFrame(1);
-    ctx_.platform.sound.play(asset::kTitleTune, PlayMode::Async);
+    ctx_.platform.sound.play(asset::kTitleTune, PlayMode::Async, SoundGroup::Tune);
 }
 
 void Title::drawFrame(int frame) {

@@ -13,6 +13,7 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Language.h"
+#include "app/Settings.h"
 #include "app/Options.h"
 #include "app/PadControl.h"
 #include "app/Startup.h"
@@ -51,11 +52,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "folianto: %s\n%s", qPrintable(options.error), qPrintable(usageText(language::listed(languages))));
         return 2;
     }
-    const language::Choice spoken = language::choose(options.language, QLocale::system().uiLanguages(), languages);
+    // The settings a parent chose; what the command line says holds for this
+    // run instead, and is not saved.
+    const SettingsFile settingsFile;
+    Settings settings = settingsFile.load();
+    QString asked = options.language;
+    if (asked.isEmpty() && languages.contains(settings.language)) asked = settings.language;
+    const language::Choice spoken = language::choose(asked, QLocale::system().uiLanguages(), languages);
     if (!spoken.error.isEmpty()) {
         std::fprintf(stderr, "folianto: %s\n", qPrintable(spoken.error));
         return 2;
     }
+    const bool asWindow = options.window || (!options.scale && !settings.fullScreen);
     const DisplayCheck display = checkDisplay();
     if (!display.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(display.message));
@@ -77,6 +85,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Folianto: %s; playing in German\n", e.what());
         inUse = std::make_unique<LanguageInUse>(QString::fromLatin1(language::kOriginal));
     }
+    settings.language = inUse->code();
 
     // The size is settled before the first window is made. By default the
     // game is as large as the screen allows, as it was on the screens it was
@@ -84,7 +93,7 @@ int main(int argc, char** argv) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (options.scale)
         setDrawingScale(*options.scale);
-    else if (!options.window && screen)
+    else if (!asWindow && screen)
         fillScreen(*screen, Form1::kSize);
 
     RealClock clock;
@@ -94,7 +103,8 @@ int main(int argc, char** argv) {
     platform.exitProgram = [](int code) { QCoreApplication::exit(code); };
 
     Form2 backdrop(platform);
-    Form1 game(platform, Form1::Layout::Later);
+    Form1 game(platform, Form1::Layout::Later, ProgramSettings{settingsFile, settings, languages});
+    game.replaceLanguage = [&inUse](const QString& code) { return inUse->switchTo(code); };
     GamePad pad(clock);
     std::unique_ptr<PadControl> padControl;
     std::unique_ptr<VirtualPad> measuredPad;
@@ -102,7 +112,7 @@ int main(int argc, char** argv) {
     // The window shows first, black as the game begins; the game area's
     // controls, the audio device and the game pads follow at once. The title
     // starts a second later.
-    if (options.window)
+    if (asWindow)
         backdrop.showAsWindow();
     else
         backdrop.showFullScreenOn(screen);

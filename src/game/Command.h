@@ -25,13 +25,23 @@ enum class Command {
     PressSearchMap,    // a press on the terminal's map
     RefillMonitor,     // the monitor's "Button1"
     ToggleMonitor,     // the monitor's "Uberwache"
+    // Reading aloud, on the program's screens:
+    PointAtEntry,      // the pointer rests on a menu entry (`which`: 1 to 6, see Form1's entries), or the highlight came to it
+    PointAtBook,       // ... on a wanted book's cover, at a terminal or in the overview (`which`: its slot)
+    ReadHelp,          // the help's loudspeaker, or the space bar on the help
+    // The settings page, on the program's screens:
+    OpenSettings,      // the gear on the menu's right page
+    CloseSettings,     // "zurück" on the settings page
+    ChangeSetting,     // a setting (`which`, a Settings::Field) takes `value`
+    HearSample,        // a volume's sample (`which`, a SoundGroup)
 };
-inline constexpr int kCommandCount = int(Command::ToggleMonitor) + 1;
+inline constexpr int kCommandCount = int(Command::HearSample) + 1;
 
 struct Order {
     Command command;
     int which = 0;
     ShiftState shift{};
+    int value = 0;
 
     // An arrow, Ctrl or any other key, with what was held.
     static Order key(int keyCode, ShiftState held) { return {Command::Key, keyCode, held}; }

@@ -34,6 +34,13 @@ struct CommandRoutes {
         {Command::PressSearchMap, "suchfilmMouseDown", &Game::pressOnSearchMap},
         {Command::RefillMonitor, "Button1Click", &Game::refillMonitor},
         {Command::ToggleMonitor, "Button2Click", &Game::toggleMonitorPanel},
+        {Command::PointAtEntry, "EntryMouseRest", &Game::onTheProgramsScreens},
+        {Command::PointAtBook, "BookMouseRest", &Game::onTheProgramsScreens},
+        {Command::ReadHelp, "Image29Click", &Game::onTheProgramsScreens},
+        {Command::OpenSettings, "Image28Click", &Game::onTheProgramsScreens},
+        {Command::CloseSettings, "Label40Click", &Game::onTheProgramsScreens},
+        {Command::ChangeSetting, "SettingsChange", &Game::onTheProgramsScreens},
+        {Command::HearSample, "SampleClick", &Game::onTheProgramsScreens},
     };
     static_assert(std::size(kRoutes) == kCommandCount, "every command has its route");
 

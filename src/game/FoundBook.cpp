@@ -30,14 +30,15 @@ FoundBook::Outcome FoundBook::take(int slot, int shelf) {
 
 FoundBook::Outcome FoundBook::announce(int slot, int remaining, int generation) {
     Sound& sound = ctx_.platform.sound;
-    sound.play(asset::goodSound(), PlayMode::Sync);
-    sound.play(asset::goodSound(), PlayMode::Sync);
+    sound.play(asset::goodSound(), PlayMode::Sync, SoundGroup::Speech);
+    sound.play(asset::goodSound(), PlayMode::Sync, SoundGroup::Speech);
     ctx_.view.setFoundPopupShown(true);
     if (!waitForMessages(Pump::FoundBookPopupShown, generation)) return leftMeanwhile();
-    sound.play(asset::foundSound(), PlayMode::Sync);
-    sound.play(asset::countSound(remaining), PlayMode::Sync);
+    sound.play(asset::foundSound(), PlayMode::Sync, SoundGroup::Speech);
+    sound.play(asset::countSound(remaining), PlayMode::Sync, SoundGroup::Speech);
     sound.play(asset::kAnnounceEnd, PlayMode::Sync);
     ctx_.view.setFoundPopupShown(false);
+    ctx_.view.bookAnnounced(ctx_.state.drawnBook(slot));
 
     ctx_.state.announcing = false;
     resumePlay(ctx_);
@@ -50,8 +51,9 @@ FoundBook::Outcome FoundBook::win(int slot, int generation) {
     GameView& view = ctx_.view;
     view.setFoundPopupShown(true);
     if (!waitForMessages(Pump::FoundBookPopupShown, generation)) return leftMeanwhile();
-    ctx_.platform.sound.play(asset::allFoundSound(), PlayMode::Sync);
+    ctx_.platform.sound.play(asset::allFoundSound(), PlayMode::Sync, SoundGroup::Speech);
     view.setFoundPopupShown(false);
+    view.bookAnnounced(ctx_.state.drawnBook(slot));
 
     ctx_.state.won = true;
     view.setHeading(Heading::Won);

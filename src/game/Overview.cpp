@@ -87,7 +87,7 @@ void Overview::openingEnd() {
     eachCover(true);
     s.headingsShown = true;
     ctx_.view.setHeadingsShown(true);
-    if (s.won) ctx_.platform.sound.play(asset::wonSound(), PlayMode::Async);
+    if (s.won) ctx_.platform.sound.play(asset::wonSound(), PlayMode::Async, SoundGroup::Speech);
     holdFigures(ctx_);
 }
 

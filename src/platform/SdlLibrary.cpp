@@ -25,7 +25,8 @@ const SdlLibrary* load() {
                           bindSymbol(library, sdl.QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
                           bindSymbol(library, sdl.FreeChunk, "Mix_FreeChunk") &&
                           bindSymbol(library, sdl.PlayChannelTimed, "Mix_PlayChannelTimed") &&
-                          bindSymbol(library, sdl.HaltChannel, "Mix_HaltChannel") && bindSymbol(library, sdl.Playing, "Mix_Playing");
+                          bindSymbol(library, sdl.HaltChannel, "Mix_HaltChannel") && bindSymbol(library, sdl.Playing, "Mix_Playing") &&
+                          bindSymbol(library, sdl.Volume, "Mix_Volume");
     return complete ? &sdl : nullptr;  // the library stays loaded for the program's life
 }
 

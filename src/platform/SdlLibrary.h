@@ -23,6 +23,7 @@ struct SdlLibrary {
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
     decltype(&Mix_HaltChannel) HaltChannel;
     decltype(&Mix_Playing) Playing;
+    decltype(&Mix_Volume) Volume;
 };
 
 // The loaded library, or nullptr when SDL2_mixer is not installed or lacks a

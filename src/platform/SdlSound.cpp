@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/SdlLibrary.h"
+#include "platform/SpeechMaker.h"
 #include "platform/WavInfo.h"
 #include "platform/WorkingFolder.h"
 
@@ -49,11 +51,18 @@ bool openAudio(const SdlLibrary& sdl) {
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    sdl.AllocateChannels(1);
+    sdl.AllocateChannels(2);
     return true;
 }
 
 constexpr int kSyncMarginMs = 250;
+// The game's sounds play on one channel, lines read aloud on the other.
+constexpr int kSoundChannel = 0;
+constexpr int kLineChannel = 1;
+// Lines kept made: the menu's, a game's twelve titles and a few more.
+constexpr std::size_t kKeptLines = 48;
+
+int mixerVolume(int percent) { return std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100; }
 
 }  // namespace
 
@@ -84,8 +93,11 @@ void SdlSound::open() {
 }
 
 SdlSound::~SdlSound() {
+    maker_.reset();  // no line is made any more
     if (device_ == Device::None || device_ == Device::Unopened) return;
     sdl_->HaltChannel(-1);
+    for (Line& line : lines_)
+        if (line.chunk) sdl_->FreeChunk(line.chunk);
     for (auto& [name, chunk] : chunks_)
         if (chunk) sdl_->FreeChunk(chunk);
     if (alert_) sdl_->FreeChunk(alert_);
@@ -171,18 +183,106 @@ int SdlSound::syncLengthMs(const QString& fileName) {
     return chunk ? chunkDurationMs(chunk) : 0;
 }
 
-void SdlSound::play(const QString& fileName, PlayMode mode) {
+void SdlSound::play(const QString& fileName, PlayMode mode, SoundGroup group) {
     open();
     if (device_ == Device::None) {
         if (mode == PlayMode::Sync) waitUntilDone(silentLengthMs(fileName));
         return;
     }
-    sdl_->HaltChannel(0);
+    sdl_->HaltChannel(kSoundChannel);
     if (fileName.isEmpty()) return;
     Mix_Chunk* chunk = chunkFor(fileName);
     if (!chunk) chunk = alertChunk();
-    if (!chunk || sdl_->PlayChannelTimed(0, chunk, 0, -1) < 0) return;
+    sdl_->Volume(kSoundChannel, mixerVolume(volumes_[std::size_t(group)]));
+    if (!chunk || sdl_->PlayChannelTimed(kSoundChannel, chunk, 0, -1) < 0) return;
     if (mode == PlayMode::Sync) waitUntilDone(chunkDurationMs(chunk));
+}
+
+void SdlSound::setVolume(SoundGroup group, int percent) {
+    volumes_[std::size_t(group)] = std::clamp(percent, 0, 100);
+    if (group == SoundGroup::Speech && (device_ == Device::Real || device_ == Device::Dummy))
+        sdl_->Volume(kLineChannel, mixerVolume(percent));
+}
+
+// --- lines read aloud ---
+
+SpeechMaker& SdlSound::maker() {
+    if (!maker_)
+        maker_ = std::make_unique<SpeechMaker>([this](const QString& text, const Voice& voice, std::vector<qint16> samples) {
+            lineMade(text, voice, std::move(samples));
+        });
+    return *maker_;
+}
+
+std::list<SdlSound::Line>::iterator SdlSound::findLine(const QString& text, const Voice& voice) {
+    return std::find_if(lines_.begin(), lines_.end(),
+                        [&](const Line& line) { return line.text == text && line.voice == voice; });
+}
+
+bool SdlSound::lineReady(const QString& text, const Voice& voice) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& line) { return line.text == text && line.voice == voice; });
+}
+
+void SdlSound::say(const QString& text, const Voice& voice) {
+    open();
+    if (device_ == Device::None) return;
+    // A new line cuts off the one before it, and the ones made ahead wait.
+    sdl_->HaltChannel(kLineChannel);
+    wanted_.reset();
+    if (text.trimmed().isEmpty()) return;
+    const auto made = findLine(text, voice);
+    if (made != lines_.end()) {
+        lines_.splice(lines_.begin(), lines_, made);  // read last: kept longest
+        startLine(lines_.front());
+        return;
+    }
+    wanted_ = std::make_pair(text, voice);
+    maker().make(text, voice, SpeechMaker::When::Now);
+}
+
+void SdlSound::prepare(const QStringList& texts, const Voice& voice) {
+    open();
+    if (device_ == Device::None) return;
+    for (const QString& text : texts)
+        if (!text.trimmed().isEmpty() && findLine(text, voice) == lines_.end())
+            maker().make(text, voice, SpeechMaker::When::Ahead);
+}
+
+void SdlSound::lineMade(const QString& text, const Voice& voice, std::vector<qint16> samples) {
+    const bool wanted = wanted_ && wanted_->first == text && wanted_->second == voice;
+    if (wanted) wanted_.reset();
+    if (samples.empty() || findLine(text, voice) != lines_.end()) return;  // a missing voice reads nothing
+    // Into the mixer's format: each mono sample on every channel, at its rate.
+    Line line{text, voice, {}, nullptr};
+    const qint64 frames = qint64(samples.size()) * frequency_ / SpeechMaker::kSampleRate;
+    line.samples.resize(frames * channels_ * 2);
+    auto* out = reinterpret_cast<qint16*>(line.samples.data());
+    for (qint64 i = 0; i < frames; ++i) {
+        const qint16 v = samples[std::size_t(std::min<qint64>(i * SpeechMaker::kSampleRate / frequency_,
+                                                               qint64(samples.size()) - 1))];
+        for (int c = 0; c < channels_; ++c) out[i * channels_ + c] = v;
+    }
+    line.chunk = sdl_->QuickLoad_RAW(reinterpret_cast<Uint8*>(line.samples.data()), Uint32(line.samples.size()));
+    if (!line.chunk) return;
+    lines_.push_front(std::move(line));
+    while (lines_.size() > kKeptLines) {
+        // The mixer may still be reading the line let go.
+        if (lines_.back().chunk == lineChunk_) {
+            sdl_->HaltChannel(kLineChannel);
+            lineChunk_ = nullptr;
+        }
+        sdl_->FreeChunk(lines_.back().chunk);
+        lines_.pop_back();
+    }
+    if (wanted) startLine(lines_.front());
+}
+
+void SdlSound::startLine(Line& line) {
+    sdl_->Volume(kLineChannel, mixerVolume(volumes_[std::size_t(SoundGroup::Speech)]));
+    if (sdl_->PlayChannelTimed(kLineChannel, line.chunk, 0, -1) < 0) return;
+    lineChunk_ = line.chunk;
+    if (lineStarted) lineStarted(line.text);
 }
 
 }  // namespace folianto

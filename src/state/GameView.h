@@ -101,6 +101,9 @@ public:
     // plain book of the popup standing in for it, and throws.
     virtual void setFoundCover(const QString& coverFile) = 0;
     virtual void setFoundPopupShown(bool shown) = 0;
+    // A found book's announcement has ended (its words spoken): `book` is
+    // the book found.
+    virtual void bookAnnounced(int book) = 0;
 
     // --- the search terminal ---
     virtual void setTerminalShown(bool shown) = 0;

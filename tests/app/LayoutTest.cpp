@@ -191,15 +191,20 @@ TEST(Layout, ChildrenAreStackedInOrder) {
     } cases[] = {
         {"Form1",
          {"Label1", "Panel5", "Panel2", "ListBox1", "ListBox2", "Panel1", "comp", "comp2", "comp3", "Panel6",
-          "Panel8", "Panel7", "comp4", "Panel9", "Panel10"}},
+          "Panel8", "Panel7", "comp4", "Panel9", "Panel10",
+          // the settings page, beyond the original layout, over everything
+          "Panel12"}},
         {"Panel2", {"Image13", "PaintBox1", "Image14", "Image15", "Image17", "Button2", "Edit1"}},
         {"Panel1",
          {"anifilm", "Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9",
           "Image10", "Image11", "Image12", "Label2", "Label3"}},
         {"comp", {"Shape1", "Shape2", "Shape3", "Label6"}},
         {"Panel3", {"such", "suchfilm", "Label4", "Panel4"}},
-        {"Panel8", {"PaintBox3", "Label7", "Label8", "Label30", "RadioButton1", "RadioButton2", "RadioButton3"}},
-        {"Panel10", {"Label31", "ScrollBar1", "Panel11"}},
+        // Beyond the original layout: the settings' gear on the menu, the
+        // loudspeaker that reads the help aloud over its content.
+        {"Panel8",
+         {"PaintBox3", "Label7", "Label8", "Label30", "RadioButton1", "RadioButton2", "RadioButton3", "Image28"}},
+        {"Panel10", {"Label31", "ScrollBar1", "Panel11", "Image29"}},
     };
     Form form;
     for (const auto& c : cases) {

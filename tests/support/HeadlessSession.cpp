@@ -26,8 +26,21 @@ HeadlessSession::WorkingFolderInUse::~WorkingFolderInUse() {
     setWorkingFolder(QString());
 }
 
-HeadlessSession::HeadlessSession(const QString& workingFolder, Sound* played, const QString& language)
-    : workingFolder_(workingFolder), language_(language), played_(played) {
+namespace {
+ProgramSettings withLanguage(ProgramSettings settings, const QString& language) {
+    settings.settings.language = language;
+    settings.languages = language::shipped();
+    return settings;
+}
+}  // namespace
+
+HeadlessSession::HeadlessSession(const QString& workingFolder, Sound* played, const QString& language,
+                                 ProgramSettings settings)
+    : workingFolder_(workingFolder),
+      language_(language),
+      played_(played),
+      game(platform, Form1::Layout::Now, withLanguage(std::move(settings), language)) {
+    game.replaceLanguage = [this](const QString& code) { return language_.switchTo(code); };
     platform.random.setSeedSource([this] { return quint64(clock.nowMs()) * 7919u + 17u; });
     platform.random.reseedFromClock();
     platform.exitProgram = [this](int code) { exitCode = code; };

@@ -21,7 +21,9 @@
 // to play them out).
 // The working folder is the build's generated run folder unless given; the
 // language the original (German) unless given (a code of a language folder of
-// the working folder, such as "en", or the tests' pseudo-language).
+// the working folder, such as "en", or the tests' pseudo-language); the
+// settings the defaults, kept nowhere, unless given (their language is the
+// session's). The settings page's language switch works as the program's does.
 
 #include <QString>
 
@@ -63,7 +65,8 @@ class HeadlessSession {
 
 public:
     explicit HeadlessSession(const QString& workingFolder = generatedRunFolder(), Sound* played = nullptr,
-                             const QString& language = QString::fromLatin1(language::kOriginal));
+                             const QString& language = QString::fromLatin1(language::kOriginal),
+                             ProgramSettings settings = {});
     ~HeadlessSession();
 
     VirtualClock clock;
@@ -76,7 +79,7 @@ private:
 public:
     Platform platform{clock, played_ ? *played_ : sound, windows};
     Form2 backdrop{platform};
-    Form1 game{platform};
+    Form1 game;
     std::optional<int> exitCode;
 
     void advance(qint64 ms) { clock.advance(ms); }

@@ -46,6 +46,7 @@ public:
 
     void setFoundCover(const QString&) override {}
     void setFoundPopupShown(bool) override {}
+    void bookAnnounced(int) override {}
 
     void setTerminalShown(bool) override {}
     void setOuterPanelShown(int, bool) override {}

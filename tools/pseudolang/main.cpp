@@ -112,15 +112,17 @@ QByteArray pseudoTranslation(const QByteArray& ts) {
     return out;
 }
 
-// The table with each text drawn into the covers made pseudo. The spoken
-// lines are heard, not read: they stay as they are (espeak-ng would only
-// spell out the marks).
+// The table with each text shown made pseudo (the covers' titles, the
+// language's name). The spoken lines are heard, not read: they stay as they
+// are (espeak-ng would only spell out the marks).
 QByteArray pseudoTable(const QByteArray& table) {
     static const QRegularExpression entry(QStringLiteral("^([A-Za-z0-9_.]+)(\\s*=\\s?)(.*)$"));
     QStringList lines;
     for (QString line : QString::fromUtf8(table).split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch m = entry.match(line);
-        if (m.hasMatch() && m.captured(1).startsWith(QLatin1String("cover."))) {
+        const bool shown = m.captured(1).startsWith(QLatin1String("cover.")) ||
+                           m.captured(1).startsWith(QLatin1String("language."));
+        if (m.hasMatch() && shown) {
             QString text = m.captured(3).trimmed();
             text.replace(QLatin1String("\\n"), QLatin1String("\n"));
             line = m.captured(1) + m.captured(2) + pseudo(text).replace(QLatin1Char('\n'), QLatin1String("\\n"));

@@ -66,12 +66,15 @@ struct TimedPlay {
 class TimedSound : public Sound {
 public:
     explicit TimedSound(Sound& real) : real_(real) {}
-    void play(const QString& fileName, PlayMode mode) override {
+    void play(const QString& fileName, PlayMode mode, SoundGroup group) override {
         QElapsedTimer held;
         held.start();
-        real_.play(fileName, mode);
+        real_.play(fileName, mode, group);
         plays.push_back({fileName, mode, held.nsecsElapsed() / 1e6});
     }
+    void setVolume(SoundGroup group, int percent) override { real_.setVolume(group, percent); }
+    void say(const QString& text, const Voice& voice) override { real_.say(text, voice); }
+    void prepare(const QStringList& texts, const Voice& voice) override { real_.prepare(texts, voice); }
     std::vector<TimedPlay> plays;
 
 private:

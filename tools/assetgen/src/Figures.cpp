@@ -696,3 +696,48 @@ void drawIcon(QPainter &p)
     // a yellow ribbon hanging out at the bottom
     shape(p, polygon({{34, 55}, {38, 55}, {38, 63}, {36, 61}, {34, 63}}), QColor(255, 205, 60), 0.9, ink);
 }
+
+void drawGear(QPainter &p)
+{
+    // A toothed wheel in a soft grey-blue, with its hub.
+    prepare(p);
+    const QPointF c(18, 18);
+    QPainterPath wheel;
+    constexpr int kTeeth = 8;
+    for (int i = 0; i < kTeeth * 4; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / (kTeeth * 2);
+        const double r = (i % 4 == 0 || i % 4 == 1) ? 15.5 : 12.0;
+        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        i ? wheel.lineTo(pt) : wheel.moveTo(pt);
+    }
+    wheel.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(c, 5.0, 5.0);
+    p.setPen(QPen(QColor(40, 50, 70), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QLinearGradient shade(0, 2, 0, 34);
+    shade.setColorAt(0, QColor(170, 190, 215));
+    shade.setColorAt(1, QColor(100, 120, 150));
+    p.setBrush(shade);
+    p.drawPath(wheel.subtracted(hole));
+}
+
+void drawSpeaker(QPainter &p)
+{
+    // A loudspeaker with two sound waves: "read aloud".
+    prepare(p);
+    QPainterPath box;
+    box.moveTo(4, 12);
+    box.lineTo(10, 12);
+    box.lineTo(18, 5);
+    box.lineTo(18, 27);
+    box.lineTo(10, 20);
+    box.lineTo(4, 20);
+    box.closeSubpath();
+    p.setPen(QPen(QColor(30, 30, 60), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(60, 110, 220));
+    p.drawPath(box);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(30, 60, 170), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(14, 9, 10, 14), -50 * 16, 100 * 16);
+    p.drawArc(QRectF(13, 4, 16, 24), -55 * 16, 110 * 16);
+}

@@ -35,3 +35,5 @@ void drawDoor(QPainter &p);                                                   //
 void drawMap(QPainter &p);                                                    // 72 x 68 (opaque)
 void drawEmptySlot(QPainter &p);                                              // 34 x 34
 void drawIcon(QPainter &p);                                                   // 64 x 64: Pello reading the open red book
+void drawGear(QPainter &p);                                                   // 36 x 36: the settings
+void drawSpeaker(QPainter &p);                                                // 32 x 32: reading aloud

@@ -41,8 +41,8 @@ QString LanguageTable::countId(int remaining) { return QString("say.left.%1").ar
 const std::vector<QString> &LanguageTable::requiredIds()
 {
     static const std::vector<QString> ids = [] {
-        std::vector<QString> all = {"speech.voice", "speech.rate", "speech.pitch",
-                                    "say.good",     "say.found",   "say.allFound", "say.won"};
+        std::vector<QString> all = {"language.name", "speech.voice", "speech.rate", "speech.pitch",
+                                    "say.good",      "say.found",    "say.allFound", "say.won"};
         for (int n = 1; n <= 11; ++n)
             all.push_back(countId(n));
         for (int n = 1; n <= kCoverCount; ++n)

@@ -104,6 +104,8 @@ std::vector<Picture> spritePictures()
     }
     bmp("Image26.bmp", map);
     bmp("Image27.bmp", onKey(56, 75, kWhite, drawDoor));
+    bmp("Image28.bmp", onKey(36, 36, kWhite, drawGear));
+    bmp("Image29.bmp", onKey(32, 32, kWhite, drawSpeaker));
     return out;
 }
 

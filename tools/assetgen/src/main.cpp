@@ -17,6 +17,7 @@
 #include "Title.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -59,6 +60,15 @@ Options parse(const QStringList &args)
     if (o.texts.isEmpty() || o.runDir.isEmpty() || o.spriteDir.isEmpty() == !o.languageOnly)
         throw GenerationError(kUsage);
     return o;
+}
+
+// The table's own bytes, read again (it was checked when it was read).
+QByteArray tableBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw GenerationError(("cannot read " + path).toStdString());
+    return file.readAll();
 }
 
 // Every book's title laid out on its cover; the first that does not fit
@@ -139,6 +149,8 @@ int runLanguage(const Options &o, const LanguageTable &table)
         put(run.filePath(QString("buch%1.bmp").arg(n)), encodeBmp(covers[n - 1]));
     for (const SoundFile &s : voices)
         put(run.filePath(s.name), encodeWav(s.samples));
+    // The game reads the titles aloud and names the language by it.
+    put(run.filePath("texts.txt"), tableBytes(o.texts));
     if (!o.sheet.isEmpty())
         put(o.sheet, encodePng(composeSheet({{"Covers (sample) in the language of " + QFileInfo(table.source()).dir().dirName(),
                                               coverSample(covers)}})));
@@ -194,6 +206,7 @@ int run(const Options &o)
         put(run.filePath(s.name), encodeWav(s.samples));
     for (const SoundFile &s : voices)
         put(run.filePath(s.name), encodeWav(s.samples));
+    put(run.filePath("texts.txt"), tableBytes(o.texts));
 
     if (!o.sheet.isEmpty()) {
         std::vector<std::pair<QString, std::vector<SheetTile>>> sections;

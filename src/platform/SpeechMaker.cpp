@@ -1,0 +1,131 @@
+#include "platform/SpeechMaker.h"
+
+#include <QMetaObject>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "platform/EspeakLibrary.h"
+
+namespace folianto {
+
+namespace {
+
+// The samples of the line being made: espeak-ng hands them over in pieces.
+thread_local SpeechMaker::Samples* collecting = nullptr;
+
+int collect(short* samples, int count, espeak_EVENT*) {
+    if (collecting && samples && count > 0) collecting->insert(collecting->end(), samples, samples + count);
+    return 0;  // go on
+}
+
+// Told once each on stderr.
+void tellOnce(const QString& what) {
+    static std::set<QString> told;
+    static std::mutex guard;
+    std::lock_guard lock(guard);
+    if (!told.insert(what).second) return;
+    std::fprintf(stderr, "Folianto: %s\n", qPrintable(what));
+}
+
+}  // namespace
+
+void polishSpeech(SpeechMaker::Samples& samples) {
+    // Quieter than 2 % of full scale at the ends is silence.
+    constexpr int kQuiet = 655;
+    const auto loud = [](qint16 v) { return std::abs(int(v)) > kQuiet; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    if (first == samples.end()) {
+        samples.clear();
+        return;
+    }
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
+    samples = SpeechMaker::Samples(first, last);
+    int peak = 0;
+    for (qint16 v : samples) peak = std::max(peak, std::abs(int(v)));
+    const double gain = 23197.0 / peak;  // -3 dBFS
+    for (qint16& v : samples) v = qint16(std::clamp(std::lround(v * gain), -32768L, 32767L));
+}
+
+SpeechMaker::SpeechMaker(std::function<void(const QString&, const Voice&, Samples)> made) : made_(std::move(made)) {
+    thread_ = std::thread([this] { run(); });
+}
+
+SpeechMaker::~SpeechMaker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        waiting_.clear();
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void SpeechMaker::make(const QString& text, const Voice& voice, When when) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto same = std::find_if(waiting_.begin(), waiting_.end(), [&](const Request& r) {
+            return r.text == text && r.voice == voice;
+        });
+        if (same != waiting_.end()) {
+            if (when == When::Ahead) return;
+            waiting_.erase(same);
+        }
+        if (when == When::Now)
+            waiting_.push_front({text, voice});
+        else
+            waiting_.push_back({text, voice});
+    }
+    wake_.notify_one();
+}
+
+void SpeechMaker::dropAhead() {
+    std::lock_guard lock(mutex_);
+    // Only the line asked for now stands first; the rest were asked ahead.
+    if (!waiting_.empty()) waiting_.erase(waiting_.begin() + 1, waiting_.end());
+}
+
+void SpeechMaker::run() {
+    const EspeakLibrary* espeak = espeakLibrary();
+    bool ready = false;
+    if (!espeak)
+        tellOnce(QStringLiteral("espeak-ng is not installed: lines are not read aloud"));
+    else if (espeak->Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) != kSampleRate)
+        tellOnce(QStringLiteral("espeak-ng cannot speak here: lines are not read aloud"));
+    else
+        ready = true;
+    if (ready) espeak->SetSynthCallback(collect);
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (stopping_) break;
+            request = waiting_.front();
+            waiting_.pop_front();
+        }
+        Samples samples;
+        if (ready) {
+            if (espeak->SetVoiceByName(request.voice.name.toUtf8().constData()) != EE_OK) {
+                tellOnce(QStringLiteral("espeak-ng has no voice \"%1\": its lines are not read aloud")
+                             .arg(request.voice.name));
+            } else {
+                espeak->SetParameter(espeakRATE, request.voice.wordsPerMinute, 0);
+                espeak->SetParameter(espeakPITCH, request.voice.pitch, 0);
+                collecting = &samples;
+                const QByteArray text = request.text.toUtf8();
+                espeak->Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                              nullptr, nullptr);
+                collecting = nullptr;
+                polishSpeech(samples);
+            }
+        }
+        QMetaObject::invokeMethod(
+            this, [this, request, made = std::move(samples)]() mutable { made_(request.text, request.voice, std::move(made)); },
+            Qt::QueuedConnection);
+    }
+    if (ready) espeak->Terminate();
+}
+
+}  // namespace folianto
