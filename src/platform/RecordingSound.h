@@ -41,10 +41,11 @@ public:
     QStringList spoken() const;
     const QStringList& prepared() const { return prepared_; }
     int volume(SoundGroup group) const { return volumes_[std::size_t(group)]; }
+    // Forgets what was heard; what was made ready stays ready, as a real
+    // sound keeps its made lines.
     void clear() {
         log_.clear();
         lines_.clear();
-        prepared_.clear();
     }
 
 private:

@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
     s.ui().ScrollBar1->setValue(s.ui().ScrollBar1->maximum());
     shoot(s, "02c-help-foot");
     s.click("Label32");
+    // The settings page, behind the gear.
+    s.click("Image28");
+    shoot(s, "02d-settings");
+    s.click("Label40");
     s.click("RadioButton3");
     startPlay(s);
     s.advance(1000);
