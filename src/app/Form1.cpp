@@ -64,7 +64,11 @@ void Form1::buildLayout() {
     GameTimers& play = game_->timers();
     timers_.emplace(Timers{title_->Timer5, title_->Timer4, title_->Timer6, play.initializierung, play.bewegung,
                            play.Timer2, play.Timer3, play.Timer1});
-    title_->menuReady = [this] { menu_->entriesAppeared(); };
+    title_->menuReady = [this] {
+        // The gear to the settings comes with the menu's entries.
+        ui_->Image28->show();
+        menu_->entriesAppeared();
+    };
     view_.repaintMenu = [this] { menu_->repaintMenu(); };
     view_.menuShown = [this](bool shown) { menu_->menuShown(shown); };
 
