@@ -30,7 +30,8 @@ QStringList RecordingSound::names() const {
 
 QStringList RecordingSound::spoken() const {
     QStringList out;
-    for (const Line& line : lines_) out << line.text;
+    for (const Line& line : lines_)
+        if (!line.text.isEmpty()) out << line.text;  // the empty text only stops a line
     return out;
 }
 

@@ -36,7 +36,8 @@ public:
 
     const std::vector<Play>& log() const { return log_; }
     QStringList names() const;
-    // The lines read aloud, and the texts made ready beforehand.
+    // Every say() (the empty text stopping a line); the words heard; the
+    // texts made ready beforehand.
     const std::vector<Line>& lines() const { return lines_; }
     QStringList spoken() const;
     const QStringList& prepared() const { return prepared_; }

@@ -260,6 +260,58 @@ TEST_F(PadTest, MenuAndHelp) {
     EXPECT_EQ(count("Label31Click"), 1);
 }
 
+// A parent turns reading aloud on with the pad alone; from then on each
+// place the pad's highlight comes to is read: a menu entry, a book at a
+// search computer, a cover in the overview.
+TEST_F(PadTest, TheSettingsPageByPadAndThenEveryHighlightReadsAloud) {
+    reachMenu(s);
+    plug();
+    for (int i = 0; i < 6; ++i) tap(P::Down);  // to the gear
+    EXPECT_TRUE(s.sound.spoken().isEmpty()) << "reading aloud is off: " << s.sound.spoken().join("/").toStdString();
+    tap(P::South);
+    ASSERT_TRUE(s.shown("Panel12"));
+    tap(P::Down);
+    tap(P::Right);
+    EXPECT_TRUE(s.ui().CheckBox1->isChecked());
+    QWidget* frame = s.control("settingsHighlight");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisibleTo(&s.game) && frame->geometry().contains(s.ui().CheckBox1->geometry()));
+    tap(P::Down);
+    tap(P::Left);
+    EXPECT_EQ(s.sound.volume(SoundGroup::Speech), 90);
+    tap(P::East);
+    ASSERT_FALSE(s.shown("Panel12"));
+    ASSERT_TRUE(s.shown("Label7"));
+
+    s.sound.clear();
+    tap(P::Up);
+    EXPECT_EQ(s.sound.spoken(), QStringList{s.ui().RadioButton3->text()});
+    for (int i = 0; i < 5; ++i) tap(P::Up);
+    tap(P::South);  // "Spielen"
+    s.advance(500);
+    ASSERT_TRUE(s.game.context().running);
+    clearLibrary(s);
+    standHeroAt(s, 1000, 1000);
+    s.state().computerX[1] = kComputerX;
+    s.state().computerY[1] = kComputerY;
+    rebuildWorld(s);
+
+    s.random().script({0});
+    tap(P::South);
+    ASSERT_TRUE(terminalShown());
+    s.sound.clear();
+    tap(P::Right);
+    EXPECT_EQ(s.sound.spoken(), QStringList{titleInTable("de", s.state().drawnBook(2))});
+    tap(P::East);
+
+    tap(P::North);  // the overview
+    s.advance(16 * 200);
+    ASSERT_TRUE(s.state().headingsShown);
+    s.sound.clear();
+    tap(P::Right);
+    EXPECT_EQ(s.sound.spoken(), QStringList{titleInTable("de", s.state().drawnBook(1))});
+}
+
 TEST_F(PadTest, NothingOnThePadLeavesAGameOrEndsTheProgram) {
     reachMenu(s);
     plug();

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTest>
 
 #include "game/PlaySupport.h"
@@ -21,17 +20,6 @@ ProgramSettings readingAloud(bool on) {
     ProgramSettings settings;
     settings.settings.readAloud = on;
     return settings;
-}
-
-// The title of `book` in `language`, as its own table writes it, read as one line.
-QString titleInTable(const QString& language, int book) {
-    QFile table(QStringLiteral(FOLIANTO_TEST_RUN_DIR) +
-                (language == "de" ? QString("/texts.txt") : "/lang/" + language + "/texts.txt"));
-    if (!table.open(QIODevice::ReadOnly)) return {};
-    const QString prefix = QStringLiteral("cover.%1 = ").arg(book);
-    for (const QString& line : QString::fromUtf8(table.readAll()).split('\n'))
-        if (line.startsWith(prefix)) return line.mid(prefix.size()).replace("\\n", " ");
-    return {};
 }
 
 QString voiceOf(const QString& language) {

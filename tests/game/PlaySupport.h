@@ -5,6 +5,7 @@
 // pressed as a player presses it, and input queued for the game's next
 // message pump.
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QTimer>
 #include <functional>
@@ -13,6 +14,17 @@
 #include "render/World.h"
 
 namespace folianto::test {
+
+// The title of `book` in `language`, as its own table writes it, read as one line.
+inline QString titleInTable(const QString& language, int book) {
+    QFile table(QStringLiteral(FOLIANTO_TEST_RUN_DIR) +
+                (language == "de" ? QString("/texts.txt") : "/lang/" + language + "/texts.txt"));
+    if (!table.open(QIODevice::ReadOnly)) return {};
+    const QString prefix = QStringLiteral("cover.%1 = ").arg(book);
+    for (const QString& line : QString::fromUtf8(table.readAll()).split('\n'))
+        if (line.startsWith(prefix)) return line.mid(prefix.size()).replace("\\n", " ");
+    return {};
+}
 
 // Off the world: nothing there is ever touched or drawn.
 inline constexpr int kAway = -500;
