@@ -6,7 +6,10 @@
 #   - a found book's announcement through the real sound layer (on the test
 #     seam): "gut2.wav" twice, "gef.wav", the count, "leer.wav", each whole
 #     and in order, and every sync play returns when its sound has ended;
-#     then the same in English, its spoken lines from lang/en.
+#     then the same in English, its spoken lines from lang/en;
+#   - each group of sounds at its own volume (full, half, none), one group
+#     turned down leaving the others as they were;
+#   - a line read aloud cut off by the next one, which is heard whole.
 # Usage: scripts/sound-check.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:?usage: sound-check.sh BUILD_DIR}" && pwd)
@@ -40,3 +43,7 @@ echo "sound check: a found book's announcement"
 "$check" announce "$scratch/announce.raw"
 echo "sound check: a found book's announcement in English"
 "$check" announce --lang en "$scratch/announce-en.raw"
+echo "sound check: each group at its own volume"
+"$check" volume "$scratch/volume.raw"
+echo "sound check: a line read aloud cut off by the next"
+"$check" cutoff "$scratch/cutoff.raw"

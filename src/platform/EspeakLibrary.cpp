@@ -16,8 +16,7 @@ const EspeakLibrary* load() {
                           bindSymbol(library, espeak.SetSynthCallback, "espeak_SetSynthCallback") &&
                           bindSymbol(library, espeak.SetVoiceByName, "espeak_SetVoiceByName") &&
                           bindSymbol(library, espeak.SetParameter, "espeak_SetParameter") &&
-                          bindSymbol(library, espeak.Synth, "espeak_Synth") &&
-                          bindSymbol(library, espeak.Terminate, "espeak_Terminate");
+                          bindSymbol(library, espeak.Synth, "espeak_Synth");
     return complete ? &espeak : nullptr;  // the library stays loaded for the program's life
 }
 

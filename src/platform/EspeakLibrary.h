@@ -11,7 +11,6 @@ struct EspeakLibrary {
     decltype(&espeak_SetVoiceByName) SetVoiceByName;
     decltype(&espeak_SetParameter) SetParameter;
     decltype(&espeak_Synth) Synth;
-    decltype(&espeak_Terminate) Terminate;
 };
 
 // The loaded library, or nullptr when espeak-ng is not installed or lacks a

@@ -224,6 +224,17 @@ bool SdlSound::lineReady(const QString& text, const Voice& voice) const {
                        [&](const Line& line) { return line.text == text && line.voice == voice; });
 }
 
+std::vector<qint16> SdlSound::keptLine(const QString& text, const Voice& voice) const {
+    for (const Line& line : lines_) {
+        if (line.text != text || !(line.voice == voice)) continue;
+        const auto* samples = reinterpret_cast<const qint16*>(line.samples.constData());
+        std::vector<qint16> mono(std::size_t(line.samples.size()) / 2 / std::size_t(channels_));
+        for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = samples[i * std::size_t(channels_)];
+        return mono;
+    }
+    return {};
+}
+
 void SdlSound::say(const QString& text, const Voice& voice) {
     open();
     if (device_ == Device::None) return;

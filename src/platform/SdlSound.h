@@ -44,6 +44,9 @@ public:
 
     // Whether the line is made and kept, ready to be read at once.
     bool lineReady(const QString& text, const Voice& voice) const;
+    // A kept line's samples as the mixer plays them on each channel (mono,
+    // at the device's rate); empty when it is not kept.
+    std::vector<qint16> keptLine(const QString& text, const Voice& voice) const;
     // Told each time a line read aloud has been handed to the mixer.
     std::function<void(const QString& text)> lineStarted;
 

@@ -29,6 +29,33 @@ void tellOnce(const QString& what) {
     std::fprintf(stderr, "Folianto: %s\n", qPrintable(what));
 }
 
+// espeak-ng's one engine in the program: started when the first line is
+// made and never stopped. Stopping it soon after its start can hang for good
+// (its own queue thread may not have begun to listen yet), and the program's
+// end frees it anyway. It makes one line at a time, whichever maker asks.
+struct Engine {
+    const EspeakLibrary* espeak = nullptr;
+    bool ready = false;
+    std::mutex making;
+};
+
+Engine& engine() {
+    static Engine* const started = [] {
+        auto* e = new Engine;  // lives as long as the program
+        e->espeak = espeakLibrary();
+        if (!e->espeak)
+            tellOnce(QStringLiteral("espeak-ng is not installed: lines are not read aloud"));
+        else if (e->espeak->Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) != SpeechMaker::kSampleRate)
+            tellOnce(QStringLiteral("espeak-ng cannot speak here: lines are not read aloud"));
+        else {
+            e->espeak->SetSynthCallback(collect);
+            e->ready = true;
+        }
+        return e;
+    }();
+    return *started;
+}
+
 }  // namespace
 
 void polishSpeech(SpeechMaker::Samples& samples) {
@@ -87,15 +114,6 @@ void SpeechMaker::dropAhead() {
 }
 
 void SpeechMaker::run() {
-    const EspeakLibrary* espeak = espeakLibrary();
-    bool ready = false;
-    if (!espeak)
-        tellOnce(QStringLiteral("espeak-ng is not installed: lines are not read aloud"));
-    else if (espeak->Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) != kSampleRate)
-        tellOnce(QStringLiteral("espeak-ng cannot speak here: lines are not read aloud"));
-    else
-        ready = true;
-    if (ready) espeak->SetSynthCallback(collect);
     for (;;) {
         Request request;
         {
@@ -105,27 +123,30 @@ void SpeechMaker::run() {
             request = waiting_.front();
             waiting_.pop_front();
         }
-        Samples samples;
-        if (ready) {
-            if (espeak->SetVoiceByName(request.voice.name.toUtf8().constData()) != EE_OK) {
-                tellOnce(QStringLiteral("espeak-ng has no voice \"%1\": its lines are not read aloud")
-                             .arg(request.voice.name));
-            } else {
-                espeak->SetParameter(espeakRATE, request.voice.wordsPerMinute, 0);
-                espeak->SetParameter(espeakPITCH, request.voice.pitch, 0);
-                collecting = &samples;
-                const QByteArray text = request.text.toUtf8();
-                espeak->Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                              nullptr, nullptr);
-                collecting = nullptr;
-                polishSpeech(samples);
-            }
-        }
+        Samples samples = synthesize(request);
         QMetaObject::invokeMethod(
             this, [this, request, made = std::move(samples)]() mutable { made_(request.text, request.voice, std::move(made)); },
             Qt::QueuedConnection);
     }
-    if (ready) espeak->Terminate();
+}
+
+SpeechMaker::Samples SpeechMaker::synthesize(const Request& request) {
+    Engine& e = engine();
+    Samples samples;
+    if (!e.ready) return samples;
+    std::lock_guard one(e.making);
+    if (e.espeak->SetVoiceByName(request.voice.name.toUtf8().constData()) != EE_OK) {
+        tellOnce(QStringLiteral("espeak-ng has no voice \"%1\": its lines are not read aloud").arg(request.voice.name));
+        return samples;
+    }
+    e.espeak->SetParameter(espeakRATE, request.voice.wordsPerMinute, 0);
+    e.espeak->SetParameter(espeakPITCH, request.voice.pitch, 0);
+    collecting = &samples;
+    const QByteArray text = request.text.toUtf8();
+    e.espeak->Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+    collecting = nullptr;
+    polishSpeech(samples);
+    return samples;
 }
 
 }  // namespace folianto

@@ -12,10 +12,20 @@
 //     in that language's voice, must be heard whole, in order, each sound
 //     after the one before with nothing else between; every sync play must
 //     return once its sound has played out, and not much later.
+//   folianto_soundcheck volume [OUTPUT]
+//     The real sound layer on the disk driver plays one sound at its group's
+//     volume of 100 %, 50 % and 0 %, then at 100 % with another group turned
+//     down to nothing: heard loud, at half its peak, not at all, loud again.
+//   folianto_soundcheck cutoff [OUTPUT]
+//     Two lines read aloud by the real sound layer, the second asked for
+//     while the first is being read: the first is heard from its start and
+//     cut off, the second whole, and nothing after it.
 //
 // Exit code 0 when all holds, 1 when not, 2 on wrong use.
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -28,6 +38,8 @@
 #include "app/Startup.h"
 #include "game/PlaySupport.h"
 #include "platform/SdlSound.h"
+#include "platform/SpeechMaker.h"
+#include "assets/AssetNames.h"
 
 using namespace folianto;
 using namespace folianto::soundcheck;
@@ -207,9 +219,148 @@ int announce(const QString& outputPath, const QString& language) {
     return failed ? 1 : 0;
 }
 
+// Lets the game's events run for `ms` of wall time (lines are handed over
+// through them).
+void runEvents(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Points the disk driver at `outputPath`.
+void writeSoundTo(const QString& outputPath) {
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(outputPath));
+}
+
+// The runs of sound in an output, split where it stays silent for longer
+// than `gapMs`: each one's first and last frame and its loudest sample.
+struct Stretch {
+    qint64 from, to;
+    int peak;
+};
+std::vector<Stretch> stretchesOf(const Output& out, double gapMs) {
+    std::vector<Stretch> stretches;
+    const qint64 gap = qint64(gapMs * kRate / 1000);
+    for (qint64 i = 0; i < qint64(out.left.size()); ++i) {
+        const int level = std::max(std::abs(int(out.left[i])), std::abs(int(out.right[i])));
+        if (level <= kTolerance) continue;
+        if (stretches.empty() || i - stretches.back().to > gap) stretches.push_back({i, i, 0});
+        stretches.back().to = i;
+        stretches.back().peak = std::max(stretches.back().peak, level);
+    }
+    return stretches;
+}
+
+int volume(const QString& outputPath) {
+    writeSoundTo(outputPath);
+    setWorkingFolder(test::generatedRunFolder());
+    const QString name = asset::kComputerYes;
+    const auto sound = samplesOf(name);
+    if (!sound) return 2;
+    {
+        SdlSound real;
+        real.open();
+        if (!real.hasDevice()) {
+            fail("no audio device on SDL's disk driver");
+            return 1;
+        }
+        for (int percent : {100, 50, 0}) {
+            real.setVolume(SoundGroup::Effects, percent);
+            real.play(name, PlayMode::Sync, SoundGroup::Effects);
+            QThread::msleep(300);
+        }
+        real.setVolume(SoundGroup::Effects, 100);
+        real.setVolume(SoundGroup::Speech, 0);
+        real.setVolume(SoundGroup::Tune, 0);
+        real.play(name, PlayMode::Sync, SoundGroup::Effects);
+        QThread::msleep(300);
+    }
+    const std::optional<Output> out = readOutput(outputPath);
+    if (!out) {
+        fail("no output in %s", qPrintable(outputPath));
+        return 1;
+    }
+    const std::vector<Stretch> heard = stretchesOf(*out, 150);
+    std::printf("%s played at 100 %%, 50 %%, 0 %% and 100 %% with the other groups at 0 %%:\n", qPrintable(name));
+    for (const Stretch& s : heard)
+        std::printf("  heard from %.3f s to %.3f s, peak %d\n", ms(s.from) / 1000, ms(s.to) / 1000, s.peak);
+    if (heard.size() != 3) {
+        fail("%zu stretches of sound heard, not 3 (loud, half, loud; nothing at 0 %%)", heard.size());
+        return 1;
+    }
+    const double half = double(heard[1].peak) / heard[0].peak;
+    const double again = double(heard[2].peak) / heard[0].peak;
+    std::printf("at 50 %% the peak is %.3f of the full one; with the other groups silent %.3f\n", half, again);
+    if (half < 0.45 || half > 0.55) fail("at 50 %% the peak is %.3f of the full one, not about a half", half);
+    if (again < 0.98 || again > 1.02) fail("another group's volume changed this one's (%.3f)", again);
+    if (!findWhole(*out, *sound, 0)) fail("%s is not heard whole at 100 %%", qPrintable(name));
+    return failed ? 1 : 0;
+}
+
+int cutOff(const QString& outputPath) {
+    writeSoundTo(outputPath);
+    const Voice voice{QStringLiteral("de")};
+    const QString first = QStringLiteral("Pello sucht in der großen Bücherei zwölf Bücher, und die Leseratte "
+                                         "will sie ihm wieder wegnehmen.");
+    const QString second = QStringLiteral("Das gesuchte Buch ist hier.");
+    constexpr int kCutAfterMs = 800;
+    std::vector<qint16> firstSamples, secondSamples;
+    {
+        SdlSound real;
+        real.open();
+        if (!real.hasDevice()) {
+            fail("no audio device on SDL's disk driver");
+            return 1;
+        }
+        QStringList started;
+        real.lineStarted = [&](const QString& text) { started << text; };
+        real.say(first, voice);
+        for (int i = 0; i < 400 && started.isEmpty(); ++i) runEvents(50);
+        runEvents(kCutAfterMs);
+        real.say(second, voice);
+        for (int i = 0; i < 400 && started.size() < 2; ++i) runEvents(50);
+        if (started != QStringList{first, second}) {
+            fail("the lines did not both start, in order (is espeak-ng's voice \"%s\" there?)", qPrintable(voice.name));
+            return 1;
+        }
+        // What the mixer was given for each: espeak-ng makes a line a little
+        // differently each time, so only the kept one is the one heard.
+        firstSamples = real.keptLine(first, voice);
+        secondSamples = real.keptLine(second, voice);
+        runEvents(int(ms(qint64(secondSamples.size()))) + 400);
+    }
+    std::printf("the first line is %.3f s long, the second %.3f s; the second was asked for %d ms into the first\n",
+                ms(qint64(firstSamples.size())) / 1000, ms(qint64(secondSamples.size())) / 1000, kCutAfterMs);
+    const std::optional<Output> out = readOutput(outputPath);
+    if (!out) {
+        fail("no output in %s", qPrintable(outputPath));
+        return 1;
+    }
+    // The first line's opening, as much as is surely heard before the cut.
+    const std::vector<qint16> opening(firstSamples.begin(),
+                                      firstSamples.begin() + std::min<qint64>(kRate * (kCutAfterMs / 2) / 1000,
+                                                                               qint64(firstSamples.size())));
+    const auto openingAt = findWhole(*out, opening, 0);
+    const auto secondAt = findWhole(*out, secondSamples, 0);
+    if (!openingAt) fail("the first line is not heard from its start");
+    if (findWhole(*out, firstSamples, 0)) fail("the first line is heard whole: the second did not cut it off");
+    if (!secondAt) fail("the second line is not heard whole");
+    if (openingAt && secondAt) {
+        std::printf("the first line heard from %.3f s and cut off after %.3f s; the second whole from %.3f s\n",
+                    ms(*openingAt) / 1000, ms(*secondAt - *openingAt) / 1000, ms(*secondAt) / 1000);
+        if (*secondAt < *openingAt) fail("the second line is heard before the first");
+        const qint64 end = *secondAt + qint64(secondSamples.size());
+        if (!out->silent(end, qint64(out->left.size()))) fail("something is heard after the second line");
+    }
+    return failed ? 1 : 0;
+}
+
 int usage() {
     std::fprintf(stderr, "usage: folianto_soundcheck heard OUTPUT WAV...\n"
-                         "       folianto_soundcheck announce [--lang L] [OUTPUT]\n");
+                         "       folianto_soundcheck announce [--lang L] [OUTPUT]\n"
+                         "       folianto_soundcheck volume [OUTPUT]\n"
+                         "       folianto_soundcheck cutoff [OUTPUT]\n");
     return 2;
 }
 
@@ -222,10 +373,11 @@ int main(int argc, char** argv) {
         return list;
     }();
     if (args.size() >= 3 && args[0] == "heard") return heard(args[1], args.mid(2));
-    if (args.isEmpty() || args[0] != "announce") return usage();
+    const QString mode = args.value(0);
+    if (mode != "announce" && mode != "volume" && mode != "cutoff") return usage();
     QString language = QString::fromLatin1(language::kOriginal);
     QStringList rest = args.mid(1);
-    if (rest.size() >= 2 && rest[0] == "--lang") {
+    if (mode == "announce" && rest.size() >= 2 && rest[0] == "--lang") {
         language = rest[1];
         rest = rest.mid(2);
     }
@@ -236,7 +388,17 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutions();
     QTemporaryDir scratch;
-    const QString output = rest.size() == 1 ? rest[0] : scratch.filePath(QStringLiteral("announce.raw"));
+    const QString output = rest.size() == 1 ? rest[0] : scratch.filePath(mode + QStringLiteral(".raw"));
+    if (mode == "volume") {
+        const int result = volume(output);
+        if (result == 0) std::printf("each group plays at its own volume\n");
+        return result;
+    }
+    if (mode == "cutoff") {
+        const int result = cutOff(output);
+        if (result == 0) std::printf("a new line read aloud cuts off the one before it and is heard whole\n");
+        return result;
+    }
     const int result = announce(output, language);
     std::printf(result == 0 ? "the announcement is heard in order; every sync play returned when its sound had ended\n"
                             : "");
