@@ -224,6 +224,16 @@ bool SdlSound::lineReady(const QString& text, const Voice& voice) const {
                        [&](const Line& line) { return line.text == text && line.voice == voice; });
 }
 
+namespace {
+
+// Nothing to read: no text, or spaces only (looked at without a copy, as a
+// line is asked for while the player points).
+bool blank(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+}  // namespace
+
 std::vector<qint16> SdlSound::keptLine(const QString& text, const Voice& voice) const {
     for (const Line& line : lines_) {
         if (line.text != text || !(line.voice == voice)) continue;
@@ -241,7 +251,7 @@ void SdlSound::say(const QString& text, const Voice& voice) {
     // A new line cuts off the one before it, and the ones made ahead wait.
     sdl_->HaltChannel(kLineChannel);
     wanted_.reset();
-    if (text.trimmed().isEmpty()) return;
+    if (blank(text)) return;
     const auto made = findLine(text, voice);
     if (made != lines_.end()) {
         lines_.splice(lines_.begin(), lines_, made);  // read last: kept longest
@@ -256,7 +266,7 @@ void SdlSound::prepare(const QStringList& texts, const Voice& voice) {
     open();
     if (device_ == Device::None) return;
     for (const QString& text : texts)
-        if (!text.trimmed().isEmpty() && findLine(text, voice) == lines_.end())
+        if (!blank(text) && findLine(text, voice) == lines_.end())
             maker().make(text, voice, SpeechMaker::When::Ahead);
 }
 
