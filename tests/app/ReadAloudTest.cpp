@@ -31,9 +31,7 @@ protected:
     ReadAloudTest() : s(generatedRunFolder(), nullptr, GetParam(), readingAloud(true)) {}
 
     void restOn(const QString& name) {
-        QWidget* control = s.control(name);
-        ASSERT_NE(control, nullptr) << name.toStdString();
-        QTest::mouseMove(control, control->rect().center());
+        s.moveMouse(name);
         s.advance(kRestMs);
     }
     void intoGame() {
@@ -57,9 +55,9 @@ TEST_P(ReadAloudTest, AMenuEntryOrDifficultyThePointerRestsOn) {
     EXPECT_EQ(s.sound.lines().front().voice.name, voiceOf(GetParam()));
     // Passing over an entry without resting reads nothing.
     s.sound.clear();
-    QTest::mouseMove(s.control("Label8"), s.control("Label8")->rect().center());
+    s.moveMouse("Label8");
     s.advance(kRestMs / 2);
-    QTest::mouseMove(s.control("PaintBox3"), QPoint(600, 50));
+    s.moveMouse("PaintBox3", QPoint(600, 50));
     s.advance(kRestMs);
     EXPECT_EQ(spoken(), QStringList());
 }
@@ -131,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ReadAloudTest,
 TEST(ReadAloudOff, SaysNothingButTheHelpOnRequest) {
     HeadlessSession s;
     reachMenu(s);
-    QTest::mouseMove(s.control("Label7"), s.control("Label7")->rect().center());
+    s.moveMouse("Label7");
     s.advance(kRestMs);
     s.key(Qt::Key_Down);
     ASSERT_TRUE(startInAClearedLibrary(s));
@@ -139,7 +137,7 @@ TEST(ReadAloudOff, SaysNothingButTheHelpOnRequest) {
     s.state().computerY[1] = kUnderY;
     s.random().script({0});
     pressCtrl(s);
-    QTest::mouseMove(s.control("s2"), s.control("s2")->rect().center());
+    s.moveMouse("s2");
     s.advance(kRestMs);
     EXPECT_EQ(s.sound.spoken(), QStringList());
     EXPECT_EQ(s.sound.prepared(), QStringList());

@@ -179,8 +179,7 @@ TEST_F(SettingsPageTest, ReadAloudTurnedOnReadsTheMenuAtOnce) {
     clickWords("CheckBox1");
     s->key(Qt::Key_Escape);
     s->sound.clear();
-    QWidget* help = s->control("Label30");
-    QTest::mouseMove(help, help->rect().center());
+    s->moveMouse("Label30");
     s->advance(500);
     EXPECT_EQ(s->sound.spoken(), QStringList{s->ui().Label30->text()});
 }

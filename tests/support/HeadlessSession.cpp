@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/ControlLookup.h"
 #include "platform/WorkingFolder.h"
@@ -50,6 +51,14 @@ HeadlessSession::HeadlessSession(const QString& workingFolder, Sound* played, co
     // that activates nothing by itself (one with no keyboard or mouse).
     QApplication::setActiveWindow(&backdrop);
     QCoreApplication::processEvents();
+    // The pointer starts in the screen's corner, on the backdrop and off
+    // every control, and enters the new window there as a window system
+    // tells a window that appears under the pointer. Qt passes over a move
+    // to where the pointer already is, so a move alone would leave the
+    // window unentered after a session whose pointer never moved.
+    QWindowSystemInterface::handleEnterEvent<QWindowSystemInterface::SynchronousDelivery>(window(), QPointF(0, 0),
+                                                                                          QPointF(0, 0));
+    movePointerTo(QPointF(0, 0));
 }
 
 HeadlessSession::~HeadlessSession() {
@@ -89,6 +98,19 @@ void HeadlessSession::click(const QString& controlName) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+void HeadlessSession::moveMouse(const QString& controlName, std::optional<QPoint> at) {
+    QWidget* w = control(controlName);
+    if (!w) throw std::runtime_error("no control named " + controlName.toStdString());
+    movePointerTo(w->mapToGlobal(QPointF(at.value_or(w->rect().center()))));
+}
+
+void HeadlessSession::movePointerTo(QPointF global) {
+    QWindow* w = window();
+    qt_handleMouseEvent(w, w->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton, QEvent::MouseMove,
+                        Qt::NoModifier, ++QTest::lastMouseTimestamp);
+    QCoreApplication::processEvents();
+}
+
 QWindow* HeadlessSession::window() const {
     return backdrop.windowHandle();
 }
@@ -97,6 +119,14 @@ void HeadlessSession::activateGame() {
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(&backdrop);
     QCoreApplication::processEvents();
+    // The pointer starts in the screen's corner, on the backdrop and off
+    // every control, and enters the new window there as a window system
+    // tells a window that appears under the pointer. Qt passes over a move
+    // to where the pointer already is, so a move alone would leave the
+    // window unentered after a session whose pointer never moved.
+    QWindowSystemInterface::handleEnterEvent<QWindowSystemInterface::SynchronousDelivery>(window(), QPointF(0, 0),
+                                                                                          QPointF(0, 0));
+    movePointerTo(QPointF(0, 0));
 }
 
 QWidget* HeadlessSession::control(const QString& name) const {

@@ -25,6 +25,7 @@
 // settings the defaults, kept nowhere, unless given (their language is the
 // session's). The settings page's language switch works as the program's does.
 
+#include <QPointF>
 #include <QString>
 
 class QWindow;
@@ -100,6 +101,12 @@ public:
     void postKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A left click in the middle of the named control.
     void click(const QString& controlName);
+    // The pointer moved onto the named control (its middle unless `at` says
+    // where in it), as the window system reports a move: to the control's
+    // window, which tells the controls it leaves and enters. It moves no real
+    // pointer, so it works on every platform (Wayland lets no program place
+    // the pointer).
+    void moveMouse(const QString& controlName, std::optional<QPoint> at = std::nullopt);
     // The program's window becomes the active window again.
     void activateGame();
     // The program's native window, where the window system delivers input.
@@ -137,6 +144,8 @@ public:
     void doubleClick(const QString& controlName, const std::function<void()>& betweenTheClicks = {});
 
 private:
+    void movePointerTo(QPointF global);
+
     bool unguardedFailureExpected_ = false;
     // Made after the game window, so they go before it.
     std::unique_ptr<GamePad> pad_;
