@@ -9,8 +9,8 @@ packages=(
   qt6-tools-dev qt6-l10n-tools
   libsdl2-mixer-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
-  espeak-ng fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils xdotool openbox weston tesseract-ocr tesseract-ocr-eng
+  espeak-ng libespeak-ng-dev fonts-liberation2 fonts-dejavu-core
+  xvfb xauth x11-utils xdotool openbox weston tesseract-ocr tesseract-ocr-eng sox
   clang libclang-rt-14-dev
   dpkg-dev appstream desktop-file-utils
 )

@@ -78,6 +78,7 @@ done
 echo "package: depends on $depends"
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -qw qt6-wayland <<<"$recommends" || fail "the package does not recommend qt6-wayland: $recommends"
+grep -qw libespeak-ng1 <<<"$recommends" || fail "the package does not recommend libespeak-ng1 (reading aloud): $recommends"
 echo "package: recommends $recommends"
 
 desktop-file-validate "$scratch/usr/share/applications/$id.desktop" || fail "the desktop entry is not valid"

@@ -16,7 +16,12 @@
 # they stay there when a step fails.
 # In another language than the original the screens' words are read off the
 # screen (tesseract) and must be that language's: the menu's entries and
-# difficulties, the help's headings, "New game".
+# difficulties, the help's headings, the settings page, "New game". There
+# the walk also turns reading aloud on, on the settings page behind the
+# gear: it must be saved, and "Help" must be heard when the pointer rests
+# on it, and a title when it rests on a cover in the red book. The game's
+# settings are its own (BUILD_DIR/walk-.../config), and what it plays is
+# written by SDL's disk driver (.../heard.raw).
 # Usage: scripts/walk.sh BUILD_DIR [SCALE [LANG]]
 #   SCALE: "fit" (default): the game as large as a 1920 x 1080 screen allows;
 #          a number N: started with --scale N on a screen of 1280N x 1024N.
@@ -47,7 +52,9 @@ fi
 options+=(--lang "$language")
 start_xserver "$probe" "$screen_w" "$screen_h" || { echo "walk: could not start an X server"; exit 1; }
 
-(cd "$build/run" && exec ./folianto "${options[@]}") >"$log" 2>&1 &
+config="$shots/config" heard="$shots/heard.raw"
+(cd "$build/run" && XDG_CONFIG_HOME="$config" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$heard" \
+  exec ./folianto "${options[@]}") >"$log" 2>&1 &
 game=$!
 
 step=0 win=""
@@ -85,6 +92,21 @@ reads() {
   done
   echo "walk: read on $what: $*"
 }
+# loudest_since BYTES: the loudest sample the game has played since the
+# output held that many bytes (0 to 1).
+loudest_since() {
+  tail -c +$(($1 / 4 * 4 + 1)) "$heard" | sox -t raw -r 22050 -e signed -b 16 -c 2 - -n stat 2>&1 |
+    awk '/Maximum amplitude/ {print $3}'
+}
+# heard_resting_on X Y: the loudest the game plays (0 to 1) in the two
+# seconds the pointer rests at X, Y of the game.
+heard_resting_on() {
+  local before
+  before=$(stat -c %s "$heard")
+  xdotool mousemove --sync "$(screen_x "$1")" "$(screen_y "$2")"
+  sleep 2
+  loudest_since "$before"
+}
 # more_than N ... / at_most N ...: the count of the rest of the line against
 # N pixels of the game.
 more_than() { [ "$(count "${@:2}")" -gt "$(area "$1")" ]; }
@@ -118,6 +140,24 @@ shot help
 click 406 56    # "zurück"
 wait_for 5 "menu again" at_most 100 200 100 200 200 $yellow
 echo "walk: the help screen and back"
+
+if [ "$language" != de ]; then
+  cream=fffad7
+  click 716 406   # the gear
+  wait_for 5 "settings page" more_than 150000 184 40 457 449 $cream 8
+  shot settings
+  reads settings 190 40 440 160 Settings Language "Read aloud"
+  click 208 187   # "Read aloud"
+  wait_for 5 "reading aloud saved" grep -q '"readAloud": *true' "$config/folianto/settings.json"
+  click 400 459   # "back"
+  wait_for 5 "menu after the settings" at_most 100 184 40 457 449 $cream 8
+  echo "walk: reading aloud turned on, on the settings page, and saved"
+  sleep 0.5
+  loud=$(heard_resting_on 182 232)   # "Help"
+  awk -v l="${loud:-0}" 'BEGIN {exit !(l > 0.2)}' \
+    || fail "nothing heard with the pointer resting on \"Help\" (loudest ${loud:-none})"
+  echo "walk: \"Help\" is heard when the pointer rests on it (loudest $loud)"
+fi
 
 # The difficulty buttons: the chosen one shows a dark dot.
 chosen() { more_than 8 160 "$1" 17 17 $dot 50; }
@@ -178,6 +218,18 @@ covers_shown() {
 }
 wait_for 6 "open book with its covers" covers_shown
 shot book
+if [ "$language" != de ]; then
+  # The first wanted book's cover stands in its slot, or on the right page
+  # once found: resting on it reads its title.
+  loud=0
+  for x in 139 429; do
+    loud=$(heard_resting_on "$x" 223)
+    awk -v l="${loud:-0}" 'BEGIN {exit !(l > 0.2)}' && break
+  done
+  awk -v l="${loud:-0}" 'BEGIN {exit !(l > 0.2)}' \
+    || fail "no title heard with the pointer resting on the first cover (loudest ${loud:-none})"
+  echo "walk: a cover's title is heard when the pointer rests on it (loudest $loud)"
+fi
 click 163 513
 wait_for 6 "closed book" at_most 1000 60 60 660 380 $page 24
 echo "walk: the red book opened, with its covers, and closed"

@@ -15,6 +15,7 @@ const EspeakLibrary* load() {
     const bool complete = bindSymbol(library, espeak.Initialize, "espeak_Initialize") &&
                           bindSymbol(library, espeak.SetSynthCallback, "espeak_SetSynthCallback") &&
                           bindSymbol(library, espeak.SetVoiceByName, "espeak_SetVoiceByName") &&
+                          bindSymbol(library, espeak.ListVoices, "espeak_ListVoices") &&
                           bindSymbol(library, espeak.SetParameter, "espeak_SetParameter") &&
                           bindSymbol(library, espeak.Synth, "espeak_Synth");
     return complete ? &espeak : nullptr;  // the library stays loaded for the program's life

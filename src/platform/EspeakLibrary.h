@@ -9,6 +9,7 @@ struct EspeakLibrary {
     decltype(&espeak_Initialize) Initialize;
     decltype(&espeak_SetSynthCallback) SetSynthCallback;
     decltype(&espeak_SetVoiceByName) SetVoiceByName;
+    decltype(&espeak_ListVoices) ListVoices;
     decltype(&espeak_SetParameter) SetParameter;
     decltype(&espeak_Synth) Synth;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 #include "platform/EspeakLibrary.h"
@@ -54,6 +55,38 @@ Engine& engine() {
         return e;
     }();
     return *started;
+}
+
+// How much `voice` wants to speak `language` (1 most, as espeak-ng lists
+// it), or 0 when it does not speak it. Its languages are a list of a
+// priority byte, a name and a NUL each, ending in a zero byte.
+int priorityFor(const espeak_VOICE& voice, const QByteArray& language) {
+    for (const char* p = voice.languages; p && *p;) {
+        const char* name = p + 1;
+        if (qstricmp(name, language.constData()) == 0) return *p;
+        p = name + std::strlen(name) + 1;
+    }
+    return 0;
+}
+
+// A voice by its name ("de", with a variant such as "de+f3") or, as
+// espeak-ng's own command does, by the language it speaks ("en-gb", which
+// is no voice's name): the voice that wants most to speak it, set by its
+// file (such as "gmw/en"). Never a voice of another language: asked by
+// properties instead, espeak-ng would rather take its default voice than fail.
+bool useVoice(const EspeakLibrary& espeak, const QString& voice) {
+    const QByteArray wanted = voice.toUtf8();
+    if (espeak.SetVoiceByName(wanted.constData()) == EE_OK) return true;
+    const qsizetype plus = wanted.contains('+') ? wanted.indexOf('+') : wanted.size();
+    const QByteArray language = wanted.first(plus);
+    const QByteArray variant = wanted.sliced(plus);
+    const espeak_VOICE* best = nullptr;
+    int bestPriority = 0;
+    for (const espeak_VOICE** v = espeak.ListVoices(nullptr); v && *v; ++v) {
+        const int priority = priorityFor(**v, language);
+        if (priority > 0 && (!best || priority < bestPriority)) best = *v, bestPriority = priority;
+    }
+    return best && espeak.SetVoiceByName((QByteArray(best->identifier) + variant).constData()) == EE_OK;
 }
 
 }  // namespace
@@ -135,7 +168,7 @@ SpeechMaker::Samples SpeechMaker::synthesize(const Request& request) {
     Samples samples;
     if (!e.ready) return samples;
     std::lock_guard one(e.making);
-    if (e.espeak->SetVoiceByName(request.voice.name.toUtf8().constData()) != EE_OK) {
+    if (!useVoice(*e.espeak, request.voice.name)) {
         tellOnce(QStringLiteral("espeak-ng has no voice \"%1\": its lines are not read aloud").arg(request.voice.name));
         return samples;
     }

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
 #include <functional>
 
+#include "app/LanguageTexts.h"
 #include "platform/SdlSound.h"
 #include "platform/SpeechMaker.h"
 #include "platform/WorkingFolder.h"
@@ -156,5 +158,25 @@ TEST(SpeechPolish, QuietEndsAreCutAndThePeakBroughtToMinus3dBFS) {
         SpeechMaker::Samples samples = c.in;
         polishSpeech(samples);
         EXPECT_EQ(samples, c.out);
+    }
+}
+
+// Every shipped language's voice, as its table names it, reads its lines.
+TEST(SdlSoundSpeech, EveryLanguagesVoiceReads) {
+    const SilentSoundSetting silent;
+    SdlSound sound;
+    QStringList folders{QString()};
+    for (const QString& code : QDir(test::generatedRunFolder() + "/lang").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders << "lang/" + code;
+    for (const QString& folder : folders) {
+        SCOPED_TRACE(folder.isEmpty() ? "the original" : folder.toStdString());
+        setLanguageFolder(folder);
+        const LanguageTexts texts = LanguageTexts::inForce();
+        setLanguageFolder({});
+        ASSERT_FALSE(texts.empty());
+        const QString title = texts.title(1);
+        sound.prepare({title}, texts.voice());
+        EXPECT_TRUE(runUntil([&] { return sound.lineReady(title, texts.voice()); }, 30000))
+            << "no line in the voice " << texts.voice().name.toStdString();
     }
 }
