@@ -13,7 +13,8 @@ out="$root/build-fuzz"
 
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFOLIANTO_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$out" -j "$(nproc)" >/dev/null
+cmake --build "$out" -j "$(nproc)" >"$out/build.log" 2>&1 \
+  || { tail -n 40 "$out/build.log"; echo "fuzz: the fuzz targets did not build"; exit 1; }
 
 run_target() {  # target, seed files...
   local target=$1; shift
