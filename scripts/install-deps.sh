@@ -12,6 +12,9 @@ packages=(
   espeak-ng libespeak-ng-dev fonts-liberation2 fonts-dejavu-core
   xvfb xauth x11-utils xdotool openbox weston tesseract-ocr tesseract-ocr-eng sox
   clang libclang-rt-14-dev
+  mutter xwayland dbus-daemon pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good python3-dbus python3-gi
+  kwin-wayland plasma-wayland-protocols libwayland-dev
   dpkg-dev appstream desktop-file-utils
 )
 

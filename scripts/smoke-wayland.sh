@@ -46,12 +46,8 @@ for _ in $(seq 100); do [ -S "$runtime/$WAYLAND_DISPLAY" ] && break; sleep 0.1; 
 (cd "$scratch" && exec "$program") >"$log" 2>&1 &
 game=$!
 
-# Where the menu must be: the game area, 785 x 549 at the largest scale that
-# fits, in the middle of the screen; "Spielen" at (160, 200) in it, 83 x 24.
-read -r scale left top <<<"$(awk -v w=$screen_w -v h=$screen_h 'BEGIN {
-  s = (w / 785 < h / 549) ? w / 785 : h / 549; print s, (w - 785 * s) / 2, (h - 549 * s) / 2 }')"
-read -r px py pw ph <<<"$(awk -v s="$scale" -v l="$left" -v t="$top" 'BEGIN {
-  printf "%d %d %d %d", l + 160 * s - s, t + 200 * s - s, 83 * s + 2 * s, 24 * s + 2 * s }')"
+source "$(dirname "$0")/lib/menu-picture.sh"
+fitted_area $screen_w $screen_h
 
 # The title plays for some 17 s; a picture a second until the menu shows.
 shot=""
@@ -68,21 +64,8 @@ for i in $(seq 40); do
 done
 [ -n "$shot" ] || fail "weston-screenshooter took no picture"
 [ "$("$picprobe" size "$shot")" = "$screen_w $screen_h" ] || fail "the picture is not of the whole screen"
-blue=$("$picprobe" box "$shot" 0 0 $screen_w $screen_h 0000ff 0)
-[ "$blue" != none ] || fail "no menu after 40 s"
-read -r bx by bw bh <<<"$blue"
-inside=$(awk -v bx="$bx" -v by="$by" -v bw="$bw" -v bh="$bh" -v px="$px" -v py="$py" -v pw="$pw" -v ph="$ph" \
-  'BEGIN {print (bx >= px && by >= py && bx + bw <= px + pw && by + bh <= py + ph && bw > pw / 2)}')
-[ "$inside" = 1 ] || fail "\"Spielen\" stands at $bx,$by ($bw x $bh), not in $px,$py ($pw x $ph) where the centred game puts it"
-# The backdrop beside the game area: black with white dots, no part of the game.
-margin=$(awk -v l="$left" 'BEGIN {printf "%d", l - 2}')
-for side in 0 $((screen_w - margin)); do
-  dots=$("$picprobe" count "$shot" "$side" 0 "$margin" $screen_h ffffff 0)
-  black=$("$picprobe" count "$shot" "$side" 0 "$margin" $screen_h 000000 0)
-  [ "$dots" -gt 20 ] && [ $((black + dots)) -gt $((margin * screen_h * 9 / 10)) ] \
-    || fail "the backdrop beside the game (from x $side, $margin wide) shows $black black and $dots white pixels"
-done
-echo "wayland: the menu shows centred at scale $scale ($(basename "$shot"))"
+judged=$(menu_centred "$shot") || fail "$judged"
+echo "wayland: the menu shows centred at scale $AREA_SCALE ($(basename "$shot"))"
 grep -E "sound file (missing|unreadable)|picture (missing|unreadable)" "$log" && fail "the game missed its files"
 kill "$game"
 wait "$game" 2>/dev/null || true

@@ -3,7 +3,8 @@
 # suite, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # a soak of a few hours of play by the autoplayer on a virtual clock, smoke
 # tests of the real game in an X server (with and without a window manager)
-# and in a Wayland compositor, a walk through its screens in the X server (as
+# and in a Wayland compositor, the smoke test and the walk on GNOME's and
+# KDE's own compositors, a walk through its screens in the X server (as
 # large as the screen allows, and at its own size), the Debian package
 # unpacked and started, and a short fuzzing run.
 set -euo pipefail
@@ -83,6 +84,13 @@ stage "a walk through the game in a real window, as large as the screen allows a
 bash scripts/walk.sh build fit
 bash scripts/walk.sh build 1
 bash scripts/walk.sh build fit en
+
+stage "GNOME's and KDE's compositors (mutter, KWin), each on Wayland and through its Xwayland: the smoke test and the walk"
+for compositor in mutter kwin; do
+  for platform in wayland xwayland; do
+    bash scripts/desktop.sh build "$compositor" "$platform"
+  done
+done
 
 stage "Debian package, unpacked and started"
 bash scripts/package-test.sh build

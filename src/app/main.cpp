@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
     // The window shows first, black as the game begins; the game area's
     // controls, the audio device and the game pads follow at once. The title
     // starts a second later.
+    backdrop.winId();  // made, not shown yet
+    nameDesktopEntry(backdrop);
     if (asWindow)
         backdrop.showAsWindow();
     else

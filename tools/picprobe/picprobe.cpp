@@ -6,6 +6,9 @@
 //   picprobe box FILE X Y W H RRGGBB TOLERANCE
 //                        prints "x y width height" of the smallest rectangle holding
 //                        every such pixel of that part, or "none"
+//   picprobe hash FILE X Y W H
+//                        prints a hash of that part's pixels: two pictures of the
+//                        same part print the same hash only if it looks the same
 //   picprobe letters FILE X Y W H FACTOR OUT
 //                        writes that part for a reader of letters (OCR) into OUT:
 //                        FACTOR times larger, each pixel black where it stands out
@@ -71,7 +74,7 @@ int letters(const QImage& picture, const QRect& part, double factor, const char*
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: picprobe size FILE | count FILE X Y W H RRGGBB TOLERANCE | box FILE X Y W H RRGGBB TOLERANCE"
-                             " | letters FILE X Y W H FACTOR OUT\n");
+                             " | hash FILE X Y W H | letters FILE X Y W H FACTOR OUT\n");
         return 2;
     }
     const QImage picture = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
@@ -81,6 +84,13 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[1], "size") == 0 && argc == 3) {
         std::printf("%d %d\n", picture.width(), picture.height());
+        return 0;
+    }
+    if (std::strcmp(argv[1], "hash") == 0 && argc == 7) {
+        const QRect part = QRect(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]))
+                               .intersected(picture.rect());
+        const QImage cut = picture.copy(part);
+        std::printf("%016llx\n", static_cast<unsigned long long>(qHashBits(cut.constBits(), size_t(cut.sizeInBytes()))));
         return 0;
     }
     if (std::strcmp(argv[1], "letters") == 0 && argc == 9) {
