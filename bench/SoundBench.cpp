@@ -15,8 +15,8 @@
 
 #include "app/LanguageTexts.h"
 
-#include "platform/SdlSound.h"
-#include "platform/WorkingFolder.h"
+#include "platform/services/SdlSound.h"
+#include "platform/services/WorkingFolder.h"
 
 using namespace folianto;
 

@@ -7,9 +7,9 @@
 #   SCALE: "fit" (default): as large as a 1920 x 1080 screen allows;
 #          a number N: started with --scale N on a 1280 x 1024 screen.
 #   PAD:   "none" (default), or "pad": a game pad attached all the while (a
-#          virtual one inside SDL, plugged in by the game itself when
-#          FOLIANTO_MEASURE_WITH_VIRTUAL_PAD is set; the game then reads it
-#          as it reads a real pad). The walking is done with the keys either way.
+#          virtual one inside SDL, plugged in by the game built for this,
+#          BUILD_DIR/bench/folianto_with_virtual_pad, which reads it as it
+#          reads a real pad). The walking is done with the keys either way.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -23,9 +23,9 @@ game=""
 trap stop_game_and_xserver EXIT
 if [ "$scale" = fit ]; then screen="1920 1080" options=(); else screen="1280 1024" options=(--scale "$scale"); fi
 start_xserver "$probe" $screen || { echo "play-figures: could not start an X server"; exit 1; }
-padenv=()
-[ "$pad" = pad ] && padenv=(FOLIANTO_MEASURE_WITH_VIRTUAL_PAD=1)
-(cd "$build/run" && exec env "${padenv[@]}" ./folianto "${options[@]}") >/dev/null 2>&1 &
+program=./folianto
+[ "$pad" = pad ] && program="$build/bench/folianto_with_virtual_pad"
+(cd "$build/run" && exec "$program" "${options[@]}") >/dev/null 2>&1 &
 game=$!
 sleep 18  # the title, up to the menu
 win=$("$probe" list | awk '{print $1}' | head -n1)

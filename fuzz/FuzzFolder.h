@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "platform/WorkingFolder.h"
+#include "platform/services/WorkingFolder.h"
 
 namespace folianto::fuzz {
 

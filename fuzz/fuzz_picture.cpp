@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "FuzzFolder.h"
-#include "platform/Faults.h"
-#include "platform/Pictures.h"
+#include "platform/services/Faults.h"
+#include "platform/services/Pictures.h"
 
 using namespace folianto;
 

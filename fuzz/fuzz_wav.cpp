@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "FuzzFolder.h"
-#include "platform/SdlLibrary.h"
-#include "platform/SdlSound.h"
-#include "platform/Sound.h"
-#include "platform/WavInfo.h"
+#include "platform/services/SdlLibrary.h"
+#include "platform/services/SdlSound.h"
+#include "platform/services/Sound.h"
+#include "platform/services/WavInfo.h"
 
 using namespace folianto;
 

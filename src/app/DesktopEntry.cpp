@@ -1,6 +1,6 @@
 #include "app/DesktopEntry.h"
 
-#include "platform/X11Atoms.h"
+#include "platform/controls/X11Text.h"
 
 namespace folianto {
 

@@ -15,11 +15,11 @@
 #include "app/Title.h"
 #include "assets/AssetNames.h"
 #include "state/GameArea.h"
-#include "platform/ControlLooks.h"
-#include "platform/ImageControl.h"
-#include "platform/KeyCodes.h"
-#include "platform/Platform.h"
-#include "platform/ScaledBlit.h"
+#include "platform/controls/ControlLooks.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/services/KeyCodes.h"
+#include "platform/services/Platform.h"
+#include "platform/services/ScaledBlit.h"
 #include "ui_Form1.h"
 
 namespace folianto {

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/DisplayScale.h"
-#include "platform/Platform.h"
-#include "platform/X11Atoms.h"
+#include "platform/controls/DisplayScale.h"
+#include "platform/services/Platform.h"
+#include "platform/controls/X11Text.h"
 #include "ui_Form2.h"
 
 namespace folianto {

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/Timer.h"
+#include "platform/services/Timer.h"
 
 class QScreen;
 

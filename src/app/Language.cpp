@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/WorkingFolder.h"
+#include "platform/services/WorkingFolder.h"
 
 namespace folianto {
 

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "platform/WorkingFolder.h"
+#include "platform/services/WorkingFolder.h"
 
 namespace folianto {
 

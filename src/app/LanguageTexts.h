@@ -2,7 +2,7 @@
 #include <QHash>
 #include <QString>
 
-#include "platform/Sound.h"
+#include "platform/services/Sound.h"
 
 namespace folianto {
 

@@ -10,8 +10,8 @@
 #include "assets/AssetNames.h"
 #include "game/Game.h"
 #include "state/GameContext.h"
-#include "platform/ControlLookup.h"
-#include "platform/ImageControl.h"
+#include "platform/controls/ControlLookup.h"
+#include "platform/controls/ImageControl.h"
 #include "ui_Form1.h"
 
 namespace folianto {

@@ -6,7 +6,7 @@
 #include "app/Form1.h"
 #include "app/HighlightFrame.h"
 #include "app/SettingsPage.h"
-#include "platform/KeyCodes.h"
+#include "platform/services/KeyCodes.h"
 #include "ui_Form1.h"
 #include "assets/AssetNames.h"
 

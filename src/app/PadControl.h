@@ -2,8 +2,8 @@
 #include <QPointer>
 #include <array>
 
-#include "platform/GamePad.h"
-#include "platform/KeyCodes.h"
+#include "platform/services/GamePad.h"
+#include "platform/services/KeyCodes.h"
 #include "state/GameState.h"
 
 class QWidget;

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "platform/Sound.h"
+#include "platform/services/Sound.h"
 
 namespace folianto {
 

@@ -10,7 +10,7 @@
 #include "app/ReadAloud.h"
 #include "assets/AssetNames.h"
 #include "game/Game.h"
-#include "platform/WorkingFolder.h"
+#include "platform/services/WorkingFolder.h"
 #include "ui_Form1.h"
 
 namespace folianto {

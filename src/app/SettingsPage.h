@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/Settings.h"
-#include "platform/Sound.h"
+#include "platform/services/Sound.h"
 
 class QRadioButton;
 class QWidget;

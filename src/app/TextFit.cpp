@@ -8,9 +8,9 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "platform/ImageControl.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
 
 namespace folianto {
 

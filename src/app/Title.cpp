@@ -3,10 +3,10 @@
 #include "assets/AssetNames.h"
 #include "state/GameContext.h"
 #include "game/Notices.h"
-#include "platform/ControlLookup.h"
-#include "platform/Faults.h"
-#include "platform/ImageControl.h"
-#include "platform/Pictures.h"
+#include "platform/controls/ControlLookup.h"
+#include "platform/services/Faults.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/services/Pictures.h"
 #include "ui_Form1.h"
 
 namespace folianto {

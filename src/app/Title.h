@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/Timer.h"
+#include "platform/services/Timer.h"
 
 class QString;
 class QWidget;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "platform/WorkingFolder.h"
+#include "platform/services/WorkingFolder.h"
 
 // The names of the game's picture and sound files in the working folder.
 // Numbers are written in decimal without leading zeros. The covers (with

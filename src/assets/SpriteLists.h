@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/SpriteList.h"
+#include "platform/services/SpriteList.h"
 
 namespace folianto {
 

@@ -1,6 +1,6 @@
 #include "devtools/Monitor.h"
 
-#include "platform/KeyCodes.h"
+#include "platform/services/KeyCodes.h"
 #include "state/GameContext.h"
 
 namespace folianto {

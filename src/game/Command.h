@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/KeyCodes.h"
+#include "platform/services/KeyCodes.h"
 
 namespace folianto {
 

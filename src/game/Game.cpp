@@ -13,7 +13,7 @@
 #include "game/Rat.h"
 #include "game/SearchComputer.h"
 #include "game/Setup.h"
-#include "platform/Platform.h"
+#include "platform/services/Platform.h"
 #include "render/ScreenRefresh.h"
 #include "render/World.h"
 #include "state/GameArea.h"

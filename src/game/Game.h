@@ -5,7 +5,7 @@
 
 #include "assets/SpriteLists.h"
 #include "game/Command.h"
-#include "platform/DrawingSurface.h"
+#include "platform/services/DrawingSurface.h"
 #include "state/GameContext.h"
 #include "state/GameTimers.h"
 

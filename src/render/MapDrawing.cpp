@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Canvas.h"
+#include "platform/services/Canvas.h"
 #include "render/Shrink.h"
 
 namespace folianto {

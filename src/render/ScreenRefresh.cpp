@@ -2,7 +2,7 @@
 
 #include "state/GameArea.h"
 #include "state/GameContext.h"
-#include "platform/Canvas.h"
+#include "platform/services/Canvas.h"
 #include "render/World.h"
 
 namespace folianto {

@@ -1,7 +1,7 @@
 #include "render/ShelfMap.h"
 
-#include "platform/Canvas.h"
-#include "platform/SpriteList.h"
+#include "platform/services/Canvas.h"
+#include "platform/services/SpriteList.h"
 #include "render/MapDrawing.h"
 
 namespace folianto {

@@ -1,8 +1,8 @@
 #include "render/World.h"
 
 #include "state/GameContext.h"
-#include "platform/Canvas.h"
-#include "platform/SpriteList.h"
+#include "platform/services/Canvas.h"
+#include "platform/services/SpriteList.h"
 #include "render/Shrink.h"
 
 namespace folianto {

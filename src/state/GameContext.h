@@ -6,8 +6,8 @@
 #include "state/GameState.h"
 #include "state/GameTimers.h"
 #include "state/GameView.h"
-#include "platform/DrawingSurface.h"
-#include "platform/Platform.h"
+#include "platform/services/DrawingSurface.h"
+#include "platform/services/Platform.h"
 
 namespace folianto {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Timer.h"
+#include "platform/services/Timer.h"
 
 namespace folianto {
 

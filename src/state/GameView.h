@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/NoticeText.h"
+#include "platform/services/NoticeText.h"
 
 namespace folianto {
 

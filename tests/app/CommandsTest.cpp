@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/PlaySupport.h"
-#include "platform/SdlPadLibrary.h"
-#include "platform/VirtualPad.h"
+#include "platform/services/SdlPadLibrary.h"
+#include "platform/standins/VirtualPad.h"
 
 namespace folianto::test {
 namespace {

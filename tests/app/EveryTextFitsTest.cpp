@@ -12,8 +12,8 @@
 
 #include "app/TextFit.h"
 #include "game/PlaySupport.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
 
 namespace folianto::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/Language.h"
 #include "app/Options.h"
 #include "assets/AssetNames.h"
-#include "platform/WorkingFolder.h"
+#include "platform/services/WorkingFolder.h"
 #include "support/HeadlessSession.h"
 
 // Readable failure messages.

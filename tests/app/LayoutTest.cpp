@@ -14,9 +14,9 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/ControlLooks.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/controls/ControlLooks.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
 #include "ui_Form1.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "game/PlaySupport.h"
-#include "platform/ControlLooks.h"
-#include "platform/SdlPadLibrary.h"
-#include "platform/SdlSound.h"
-#include "platform/VirtualPad.h"
+#include "platform/controls/ControlLooks.h"
+#include "platform/services/SdlPadLibrary.h"
+#include "platform/services/SdlSound.h"
+#include "platform/standins/VirtualPad.h"
 
 namespace folianto::test {
 namespace {

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "platform/ControlLookup.h"
-#include "platform/ImageControl.h"
-#include "platform/PaintBox.h"
-#include "platform/Pictures.h"
-#include "platform/WorkingFolder.h"
+#include "platform/controls/ControlLookup.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/PaintBox.h"
+#include "platform/services/Pictures.h"
+#include "platform/services/WorkingFolder.h"
 #include "support/HeadlessSession.h"
 
 namespace folianto::test {

@@ -12,10 +12,10 @@
 
 #include "assets/AssetNames.h"
 #include "app/DesktopEntry.h"
-#include "platform/ControlLookup.h"
-#include "platform/ControlLooks.h"
-#include "platform/WindowCaption.h"
-#include "platform/Pictures.h"
+#include "platform/controls/ControlLookup.h"
+#include "platform/controls/ControlLooks.h"
+#include "platform/controls/WindowCaption.h"
+#include "platform/services/Pictures.h"
 #include "support/HeadlessSession.h"
 
 using namespace folianto;

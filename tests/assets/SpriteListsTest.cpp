@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "assets/SpriteLists.h"
-#include "platform/Faults.h"
+#include "platform/services/Faults.h"
 
 using namespace folianto;
 

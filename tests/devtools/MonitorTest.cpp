@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/PlaySupport.h"
-#include "platform/ListBox.h"
+#include "platform/controls/ListBox.h"
 
 namespace folianto::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/PlaySupport.h"
-#include "platform/WindowCaption.h"
-#include "platform/ListBox.h"
+#include "platform/controls/WindowCaption.h"
+#include "platform/controls/ListBox.h"
 
 namespace folianto::test {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "assets/AssetNames.h"
 #include "game/PlaySupport.h"
-#include "platform/Panel.h"
-#include "platform/Pictures.h"
+#include "platform/controls/Panel.h"
+#include "platform/services/Pictures.h"
 
 namespace folianto::test {
 namespace {

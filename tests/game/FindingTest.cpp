@@ -5,8 +5,8 @@
 
 #include "assets/AssetNames.h"
 #include "game/PlaySupport.h"
-#include "platform/WindowCaption.h"
-#include "platform/ControlLooks.h"
+#include "platform/controls/WindowCaption.h"
+#include "platform/controls/ControlLooks.h"
 
 namespace folianto::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/Canvas.h"
+#include "platform/services/Canvas.h"
 #include "game/Hero.h"
 #include "render/World.h"
 #include "support/HeadlessSession.h"

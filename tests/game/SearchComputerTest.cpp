@@ -9,7 +9,7 @@
 
 #include "assets/AssetNames.h"
 #include "game/PlaySupport.h"
-#include "platform/ControlLooks.h"
+#include "platform/controls/ControlLooks.h"
 #include "render/SearchMap.h"
 
 namespace folianto::test {

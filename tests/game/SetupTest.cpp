@@ -10,10 +10,10 @@
 
 #include "assets/AssetNames.h"
 #include "game/Placement.h"
-#include "platform/ControlLooks.h"
-#include "platform/ImageControl.h"
-#include "platform/ListBox.h"
-#include "platform/Pictures.h"
+#include "platform/controls/ControlLooks.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/ListBox.h"
+#include "platform/services/Pictures.h"
 #include "render/World.h"
 #include "support/HeadlessSession.h"
 

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "platform/Faults.h"
-#include "platform/HandlerBoundary.h"
+#include "platform/services/Faults.h"
+#include "platform/services/HandlerBoundary.h"
 #include "support/HeadlessSession.h"
 
 using namespace folianto;

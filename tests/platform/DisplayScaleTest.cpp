@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/DisplayScale.h"
+#include "platform/controls/DisplayScale.h"
 
 using namespace folianto;
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/PadReading.h"
+#include "platform/services/PadReading.h"
 
 namespace folianto {
 namespace {

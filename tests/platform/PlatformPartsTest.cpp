@@ -8,14 +8,14 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "platform/Pictures.h"
-#include "platform/PointerCounter.h"
-#include "platform/Random.h"
-#include "platform/Sound.h"
-#include "platform/SpriteList.h"
-#include "platform/WorkingFolder.h"
-#include "platform/Faults.h"
-#include "platform/ImageControl.h"
+#include "platform/services/Pictures.h"
+#include "platform/services/PointerCounter.h"
+#include "platform/services/Random.h"
+#include "platform/services/Sound.h"
+#include "platform/services/SpriteList.h"
+#include "platform/services/WorkingFolder.h"
+#include "platform/services/Faults.h"
+#include "platform/controls/ImageControl.h"
 
 using namespace folianto;
 

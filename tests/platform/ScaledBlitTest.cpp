@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "platform/ScaledBlit.h"
+#include "platform/services/ScaledBlit.h"
 
 using namespace folianto;
 

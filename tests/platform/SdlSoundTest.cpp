@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "app/LanguageTexts.h"
-#include "platform/SdlSound.h"
-#include "platform/SpeechMaker.h"
-#include "platform/WorkingFolder.h"
+#include "platform/services/SdlSound.h"
+#include "platform/services/SpeechMaker.h"
+#include "platform/services/WorkingFolder.h"
 #include "support/HeadlessSession.h"
 
 using namespace folianto;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Timer.h"
-#include "platform/VirtualClock.h"
+#include "platform/services/Timer.h"
+#include "platform/standins/VirtualClock.h"
 
 using namespace folianto;
 

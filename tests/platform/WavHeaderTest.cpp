@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "platform/SdlSound.h"
-#include "platform/Sound.h"
-#include "platform/WavInfo.h"
-#include "platform/WorkingFolder.h"
+#include "platform/services/SdlSound.h"
+#include "platform/services/Sound.h"
+#include "platform/services/WavInfo.h"
+#include "platform/services/WorkingFolder.h"
 
 using namespace folianto;
 

@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/Faults.h"
-#include "platform/Pictures.h"
-#include "platform/WorkingFolder.h"
+#include "platform/services/Faults.h"
+#include "platform/services/Pictures.h"
+#include "platform/services/WorkingFolder.h"
 
 using namespace folianto;
 

@@ -2,8 +2,8 @@
 // world, the figure is drawn through its mask, the buffer is made once.
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.h"
-#include "platform/SpriteList.h"
+#include "platform/services/Canvas.h"
+#include "platform/services/SpriteList.h"
 #include "render/World.h"
 
 namespace folianto {

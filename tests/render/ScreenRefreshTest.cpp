@@ -2,7 +2,7 @@
 // world repaint every sixth cycle, shelf numbers only with the window.
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.h"
+#include "platform/services/Canvas.h"
 #include "render/ScreenRefresh.h"
 #include "render/World.h"
 #include "support/HeadlessSession.h"

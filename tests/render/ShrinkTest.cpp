@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <random>
 
-#include "platform/Canvas.h"
+#include "platform/services/Canvas.h"
 #include "render/Shrink.h"
 
 namespace folianto {

@@ -8,7 +8,7 @@
 
 #include "game/Game.h"
 #include "game/Overview.h"
-#include "platform/VirtualClock.h"
+#include "platform/standins/VirtualClock.h"
 #include "support/NullGame.h"
 
 namespace folianto {

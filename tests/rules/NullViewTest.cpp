@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/KeyCodes.h"
-#include "platform/WorkingFolder.h"
+#include "platform/services/KeyCodes.h"
+#include "platform/services/WorkingFolder.h"
 #include "support/NullGame.h"
 
 namespace folianto {

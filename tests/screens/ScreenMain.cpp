@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 
 #include "app/Form1.h"
-#include "platform/DisplayScale.h"
+#include "platform/controls/DisplayScale.h"
 #include "support/TestProgram.h"
 
 int main(int argc, char** argv) {

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <qpa/qwindowsysteminterface.h>
 
-#include "platform/ControlLookup.h"
-#include "platform/WorkingFolder.h"
+#include "platform/controls/ControlLookup.h"
+#include "platform/services/WorkingFolder.h"
 
 namespace folianto::test {
 

@@ -39,11 +39,11 @@ class QWindow;
 #include "app/Language.h"
 #include "app/PadControl.h"
 #include "state/GameState.h"
-#include "platform/GamePad.h"
-#include "platform/Platform.h"
-#include "platform/RecordingSound.h"
-#include "platform/VirtualClock.h"
-#include "platform/WindowQuery.h"
+#include "platform/services/GamePad.h"
+#include "platform/services/Platform.h"
+#include "platform/standins/RecordingSound.h"
+#include "platform/standins/VirtualClock.h"
+#include "platform/standins/FakeWindowQuery.h"
 #include "ui_Form1.h"
 
 namespace folianto::test {

@@ -2,10 +2,10 @@
 #include <functional>
 
 #include "game/Game.h"
-#include "platform/Platform.h"
-#include "platform/RecordingSound.h"
-#include "platform/VirtualClock.h"
-#include "platform/WindowQuery.h"
+#include "platform/services/Platform.h"
+#include "platform/standins/RecordingSound.h"
+#include "platform/standins/VirtualClock.h"
+#include "platform/standins/FakeWindowQuery.h"
 #include "support/NullView.h"
 
 namespace folianto::test {

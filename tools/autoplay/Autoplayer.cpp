@@ -5,10 +5,10 @@
 
 #include "Invariants.h"
 #include "game/Contact.h"
-#include "platform/KeyCodes.h"
-#include "platform/Platform.h"
-#include "platform/RecordingSound.h"
-#include "platform/VirtualClock.h"
+#include "platform/services/KeyCodes.h"
+#include "platform/services/Platform.h"
+#include "platform/standins/RecordingSound.h"
+#include "platform/standins/VirtualClock.h"
 #include "state/GameContext.h"
 
 namespace folianto::autoplay {

@@ -1,7 +1,7 @@
 #include "NullHands.h"
 
 #include "game/Game.h"
-#include "platform/KeyCodes.h"
+#include "platform/services/KeyCodes.h"
 
 namespace folianto::autoplay {
 

@@ -30,7 +30,7 @@
 #include "NullHands.h"
 #include "WindowHands.h"
 #include "app/Startup.h"
-#include "platform/WorkingFolder.h"
+#include "platform/services/WorkingFolder.h"
 #include "support/HeadlessSession.h"
 
 using namespace folianto;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/WavInfo.h"
+#include "platform/services/WavInfo.h"
 
 namespace folianto::soundcheck {
 

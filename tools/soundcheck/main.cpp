@@ -37,8 +37,8 @@
 #include "Heard.h"
 #include "app/Startup.h"
 #include "game/PlaySupport.h"
-#include "platform/SdlSound.h"
-#include "platform/SpeechMaker.h"
+#include "platform/services/SdlSound.h"
+#include "platform/services/SpeechMaker.h"
 #include "assets/AssetNames.h"
 
 using namespace folianto;

@@ -1,0 +1,56 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/services/Sound.h"
+
+namespace folianto {
+
+// Makes spoken lines with espeak-ng on a thread of its own, so that making
+// one never holds the game. A line asked for "now" is made before the ones
+// asked for "ahead". Each line made is handed to `made` on the thread that
+// made the maker (the game's, through Qt's event loop): its samples, mono
+// 16-bit at sampleRate(), the quiet at its ends cut off; none where the voice
+// is missing or espeak-ng cannot speak at all (each told once on stderr).
+class SpeechMaker : public QObject {
+public:
+    using Samples = std::vector<qint16>;
+    static constexpr int kSampleRate = 22050;
+
+    explicit SpeechMaker(std::function<void(const QString& text, const Voice& voice, Samples samples)> made);
+    ~SpeechMaker() override;
+
+    enum class When { Now, Ahead };
+    // Asks for a line; asked for again before it is made, it is made once.
+    void make(const QString& text, const Voice& voice, When when);
+    // Forgets every line asked for ahead and not made yet.
+    void dropAhead();
+
+private:
+    struct Request {
+        QString text;
+        Voice voice;
+    };
+    void run();
+    Samples synthesize(const Request& request);
+
+    std::function<void(const QString&, const Voice&, Samples)> made_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Request> waiting_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+// Cuts the quiet off both ends of spoken samples and brings their loudest
+// sample to -3 dBFS, as the game's recorded speech is.
+void polishSpeech(SpeechMaker::Samples& samples);
+
+}  // namespace folianto
