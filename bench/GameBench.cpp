@@ -9,8 +9,10 @@
 // medians of their CPU times (of the whole process, so that work handed to
 // another thread is counted), their ratio and the budget the ratio must stay
 // within. A budget missed, or a piece of work or a floor without a time (left
-// out by --benchmark_filter, or failed), makes the run exit with status 1.
-// bench/budgets.sh runs it so in the test run.
+// out by --benchmark_filter, or failed), makes the run exit with status 1; a
+// flag it does not know, with status 2, before anything is measured. --help
+// tells what it does and Google Benchmark's flags. bench/budgets.sh runs it
+// so in the test run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -363,30 +365,38 @@ void AdversaryTick(benchmark::State& state) {
     }
 }
 
-// ---- the view painted onto a 1920 x 1080 screen, as large as it fits ----
+// ---- the view painted onto a 1920 x 1080 or a 3840 x 2160 screen, as large as it fits ----
 
-// The view, as the refresh shows it, and where it lands: scale 1080 / 549,
-// centred, so it starts between device pixels.
-constexpr double kFittedScale = 1080.0 / 549.0;
+// A screen, the scale at which the game fits it (its height / 549), and
+// where the view lands there, centred, so that it starts between device
+// pixels.
+struct FittedScreen {
+    QSize size;
+    double scale;
+    QPointF viewOrigin;
+};
+constexpr FittedScreen k1080{{1920, 1080}, 1080.0 / 549.0, {188.85, 0.0}};
+constexpr FittedScreen k2160{{3840, 2160}, 2160.0 / 549.0, {377.70, 0.0}};
 const QRect kViewInWorld(600, 700, 785, 476);
-const QPointF kViewOrigin(188.85, 0.0);
-QImage fittedScreen() {
-    QImage screen(1920, 1080, QImage::Format_RGB32);
+
+QImage blackScreen(const FittedScreen& f) {
+    QImage screen(f.size, QImage::Format_RGB32);
     screen.fill(Qt::black);
     return screen;
 }
-QRect fittedView() {
-    return QRect(QPoint(int(kViewOrigin.x()), 0),
-                 QSize(int(kViewInWorld.width() * kFittedScale), int(kViewInWorld.height() * kFittedScale)));
+QRect fittedView(const FittedScreen& f) {
+    return QRect(QPoint(int(f.viewOrigin.x()), 0),
+                 QSize(int(kViewInWorld.width() * f.scale), int(kViewInWorld.height() * f.scale)));
 }
 
 // Each row of the view read once from the world and written across a whole
-// screen row (twice its width, in two copies); each screen row after the
-// first of a view row copied from the one above.
+// screen row (in as many copies of it as fill the row); each screen row
+// after the first of a view row copied from the one above.
+template <const FittedScreen& f>
 void FittedPaintFloor(benchmark::State& state) {
     const QImage& world = *game->state().worldClean;
-    QImage screen = fittedScreen();
-    const QRect drawn = fittedView();
+    QImage screen = blackScreen(f);
+    const QRect drawn = fittedView(f);
     const size_t viewBytes = size_t(kViewInWorld.width()) * 4;
     const size_t screenBytes = size_t(drawn.width()) * 4;
     for (auto _ : state) {
@@ -394,14 +404,14 @@ void FittedPaintFloor(benchmark::State& state) {
         uchar* above = nullptr;
         for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
             uchar* to = screen.scanLine(y) + drawn.left() * 4;
-            const int row = kViewInWorld.top() + int((y + 0.5 - kViewOrigin.y()) / kFittedScale);
+            const int row = kViewInWorld.top() + int((y + 0.5 - f.viewOrigin.y()) / f.scale);
             if (row == lastRow) {
                 std::memcpy(to, above, screenBytes);
                 continue;
             }
             const uchar* from = world.constScanLine(row) + kViewInWorld.left() * 4;
-            std::memcpy(to, from, viewBytes);
-            std::memcpy(to + viewBytes, from, screenBytes - viewBytes);
+            for (size_t done = 0; done < screenBytes; done += viewBytes)
+                std::memcpy(to + done, from, std::min(viewBytes, screenBytes - done));
             lastRow = row;
             above = to;
         }
@@ -410,12 +420,13 @@ void FittedPaintFloor(benchmark::State& state) {
     }
 }
 
+template <const FittedScreen& f>
 void FittedPaint(benchmark::State& state) {
     const QImage& world = *game->state().worldClean;
-    QImage screen = fittedScreen();
-    const QPointF origin = kViewOrigin - QPointF(kViewInWorld.topLeft()) * kFittedScale;
+    QImage screen = blackScreen(f);
+    const QPointF origin = f.viewOrigin - QPointF(kViewInWorld.topLeft()) * f.scale;
     for (auto _ : state) {
-        scaleOpaqueInto(screen, fittedView(), world, kViewInWorld, kFittedScale, origin);
+        scaleOpaqueInto(screen, fittedView(f), world, kViewInWorld, f.scale, origin);
         benchmark::DoNotOptimize(screen.constBits());
         benchmark::ClobberMemory();
     }
@@ -435,8 +446,10 @@ GAME_BENCHMARK(SearchMapFloor);
 GAME_BENCHMARK(SearchMap);
 GAME_BENCHMARK(AdversaryFloor);
 GAME_BENCHMARK(AdversaryTick);
-GAME_BENCHMARK(FittedPaintFloor);
-GAME_BENCHMARK(FittedPaint);
+BENCHMARK(FittedPaintFloor<k1080>)->Name("FittedPaintFloor")->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(FittedPaint<k1080>)->Name("FittedPaint")->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(FittedPaintFloor<k2160>)->Name("FittedPaintFloor4K")->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(FittedPaint<k2160>)->Name("FittedPaint4K")->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // Keeps the median CPU time of every benchmark (or of its only run) for the summary.
 class Collector : public benchmark::ConsoleReporter {
@@ -474,10 +487,24 @@ struct Budget {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Google Benchmark answers --help with its flags and ends the program;
+    // what the program does comes first, and no Qt is started for it.
+    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--help") == 0; })) {
+        std::fputs("Usage: folianto_bench [--benchmark_...=VALUE...]\n"
+                   "Times the game's busiest work, each next to a floor that moves the same memory,\n"
+                   "then prints each work's median against its floor's and the budget their ratio\n"
+                   "must stay within. Exit code 1 when a budget is missed or a time is missing, 2 on\n"
+                   "a flag it does not know. Qt's own options (-platform NAME) are taken too.\n"
+                   "Google Benchmark's flags:\n",
+                   stdout);
+        std::fflush(stdout);
+        benchmark::Initialize(&argc, argv);
+        return 0;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
     setWorkingFolder(QStringLiteral(FOLIANTO_BENCH_RUN_DIR));
     auto shared = std::make_unique<BenchGame>();
@@ -506,6 +533,7 @@ int main(int argc, char** argv) {
         {"CycleTickAllMissing", "CycleFloor", 3.0}, {"WorldRepaint", "RepaintFloor", 1.5},
         {"NewGameSetup", "WorldFloor", 5.0},     {"SearchMap", "SearchMapFloor", 5.0},
         {"AdversaryTick", "AdversaryFloor", 4.0}, {"FittedPaint", "FittedPaintFloor", 3.5},
+        {"FittedPaint4K", "FittedPaintFloor4K", 1.5},
         {"ReadPreparedLine", "AsyncPlay", 3.0},
     };
     bool failed = false;

@@ -6,6 +6,8 @@
 # on a budget missed or a row missing; so does this script.
 # Usage: bench/budgets.sh [BUILD_DIR] [REPETITIONS]
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib/options.sh"
+script_options "$0" "" "$@"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 repetitions=${2:-9}

@@ -11,6 +11,8 @@
 #          BUILD_DIR/bench/folianto_with_virtual_pad, which reads it as it
 #          reads a real pad). The walking is done with the keys either way.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib/options.sh"
+script_options "$0" "" "$@"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 seconds=${2:-60}

@@ -7,6 +7,8 @@
 # 1.5.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib/options.sh"
+script_options "$0" "" "$@"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-9}

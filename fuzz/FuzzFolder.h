@@ -8,13 +8,36 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/services/WorkingFolder.h"
 
 namespace folianto::fuzz {
 
-// Call once from LLVMFuzzerInitialize: makes the application object and the
+// Call first from LLVMFuzzerInitialize. libFuzzer's flags have one dash
+// (-max_total_time=30, -help=1) and its corpus folders none; it passes over
+// flags with two, so those are ours: --help tells `what` the target fuzzes,
+// any other ends the run with exit code 2.
+inline void answerOptions(int argc, char** argv, const char* what) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("Usage: %s [libFuzzer's -FLAG=VALUE...] [CORPUS_FOLDER...]\n%s\n\n"
+                        "  --help   show this text; -help=1 lists libFuzzer's own flags\n"
+                        "scripts/fuzz.sh builds the targets and runs each for a while.\n",
+                        argv[0], what);
+            std::exit(0);
+        }
+        if (std::strncmp(argv[i], "--", 2) == 0) {
+            std::fprintf(stderr, "%s: unknown option %s (libFuzzer's flags have one dash; -help=1 lists them)\n",
+                         argv[0], argv[i]);
+            std::exit(2);
+        }
+    }
+}
+
+// Call once from LLVMFuzzerInitialize, after answerOptions: makes the application object and the
 // scratch working folder, and returns the folder's path.
 inline QString makeScratchWorkingFolder(int* argc, char*** argv) {
     static QCoreApplication app(*argc, *argv);

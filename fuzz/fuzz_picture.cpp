@@ -16,6 +16,9 @@ QString folder;
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::answerOptions(*argc, *argv,
+                        "Fuzzes a picture file in the game's working folder as the game reads it: it is a\n"
+                        "picture or a load fault, never a crash.");
     folder = fuzz::makeScratchWorkingFolder(argc, argv);
     return 0;
 }

@@ -20,6 +20,9 @@ const SdlLibrary* sdl = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::answerOptions(*argc, *argv,
+                        "Fuzzes a sound file in the game's working folder: its length as the game reads it,\n"
+                        "the bytes the header check hands on, and SDL_mixer's decoding of them.");
     folder = fuzz::makeScratchWorkingFolder(argc, argv);
     qputenv("SDL_AUDIODRIVER", "dummy");
     static SdlSound sound;

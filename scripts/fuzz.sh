@@ -5,6 +5,8 @@
 # build-fuzz/findings/.
 # Usage: scripts/fuzz.sh [SEED_BUILD_DIR] [SECONDS_PER_TARGET]
 set -euo pipefail
+source "$(dirname "$0")/lib/options.sh"
+script_options "$0" "" "$@"
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 seeds=$(cd "${1:-build}/run" && pwd)

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what Folianto needs to build, test and run, from Debian's packages.
 # Non-interactive and idempotent: quiet when nothing is missing.
+# Usage: scripts/install-deps.sh
 set -euo pipefail
+source "$(dirname "$0")/lib/options.sh"
+script_options "$0" "" "$@"
 
 packages=(
   build-essential cmake ninja-build pkg-config

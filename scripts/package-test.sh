@@ -6,6 +6,8 @@
 # smoke test does.
 # Usage: scripts/package-test.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib/options.sh"
+script_options "$0" "" "$@"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:?usage: package-test.sh BUILD_DIR}" && pwd)
 id=io.github.folianto.Folianto

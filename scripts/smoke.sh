@@ -9,6 +9,8 @@
 #   PROGRAM: what to start (default: the built game in BUILD_DIR/run); it is
 #   started from an empty scratch folder.
 set -euo pipefail
+source "$(dirname "$0")/lib/options.sh"
+script_options "$0" "--window-manager" "$@"
 build=$(cd "${1:?usage: smoke.sh BUILD_DIR [PROGRAM] [--window-manager openbox]}" && pwd)
 shift
 program="$build/run/folianto" manager=""

@@ -12,6 +12,8 @@
 #   - a line read aloud cut off by the next one, which is heard whole.
 # Usage: scripts/sound-check.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib/options.sh"
+script_options "$0" "" "$@"
 build=$(cd "${1:?usage: sound-check.sh BUILD_DIR}" && pwd)
 probe="$build/tools/xprobe/xprobe"
 check="$build/tools/soundcheck/folianto_soundcheck"

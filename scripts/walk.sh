@@ -27,6 +27,8 @@
 #          a number N: started with --scale N on a screen of 1280N x 1024N.
 #   LANG:  the game's language, "de" (the original, default) or "en".
 set -euo pipefail
+source "$(dirname "$0")/lib/options.sh"
+script_options "$0" "" "$@"
 build=$(cd "${1:?usage: walk.sh BUILD_DIR [SCALE [LANG]]}" && pwd)
 scale=${2:-fit}
 language=${3:-de}

@@ -12,7 +12,11 @@ import zlib
 if sys.argv[1:] == ["--help"]:
     print(__doc__.strip())
     sys.exit(0)
-if len(sys.argv) != 2 or sys.argv[1].startswith("-"):
+for argument in sys.argv[1:]:
+    if argument.startswith("-"):
+        print(f"kwin-shot.py: unknown option {argument} (--help tells the usage)", file=sys.stderr)
+        sys.exit(2)
+if len(sys.argv) != 2:
     print("usage: kwin-shot.py OUT.png", file=sys.stderr)
     sys.exit(2)
 

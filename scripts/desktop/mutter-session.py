@@ -17,8 +17,9 @@ import sys
 if sys.argv[1:] == ["--help"]:
     print(__doc__.strip())
     sys.exit(0)
-if sys.argv[1:]:
-    print(f"mutter-session.py: unknown option {sys.argv[1]}", file=sys.stderr)
+for argument in sys.argv[1:]:
+    what = "option" if argument.startswith("-") else "argument"
+    print(f"mutter-session.py: unknown {what} {argument} (it takes none but --help)", file=sys.stderr)
     sys.exit(2)
 
 import dbus

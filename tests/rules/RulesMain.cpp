@@ -4,9 +4,17 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "support/CommandLine.h"
+
 int main(int argc, char** argv) {
+    using namespace folianto::test;
+    if (answeredHelp(argc, argv,
+                     "The game's rules alone, with a view that draws nothing: linked without Qt Widgets\n"
+                     "and without the windows."))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    if (refusedUnknownOption(argc, argv)) return 2;
     return RUN_ALL_TESTS();
 }

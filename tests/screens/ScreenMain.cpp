@@ -10,5 +10,8 @@
 
 int main(int argc, char** argv) {
     return folianto::test::runTestProgram(
-        argc, argv, [] { folianto::fillScreen(*QGuiApplication::primaryScreen(), folianto::Form1::kSize); });
+        argc, argv,
+        "The game started as the program starts it, on the one screen Qt's offscreen\n"
+        "platform is given (QT_QPA_PLATFORM=offscreen:configfile=FILE names its size).",
+        [] { folianto::fillScreen(*QGuiApplication::primaryScreen(), folianto::Form1::kSize); });
 }

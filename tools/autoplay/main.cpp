@@ -15,7 +15,8 @@
 // a little from the second tenth of the run to its end. Each shortfall is
 // named and the exit code is 1. --no-floors leaves these out, for runs too
 // short to count on (some minutes) or whose memory means nothing (under
-// AddressSanitizer).
+// AddressSanitizer). --help tells the options; an option it does not know is
+// refused (exit code 2) before anything is played.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,26 +65,87 @@ double memoryMb(const char* field) {
     return 0;
 }
 
+constexpr const char* kUsage =
+    "Usage: folianto_autoplay [--hours H] [--seed S] [--no-floors] [--null-view]\n"
+    "Plays whole games of Folianto headless on a virtual clock, checking the game's\n"
+    "rules after every handler, and tells what it did, how fast and how much memory\n"
+    "it took. Exit code 1 when a rule breaks or a floor is not met, 2 on wrong use.\n"
+    "\n"
+    "  --hours H     H hours of game time (default 3; fractions such as 0.5 too)\n"
+    "  --seed S      the seed of the player's choices (default: from the clock);\n"
+    "                each run prints its own, to replay it exactly\n"
+    "  --no-floors   do not require a least number of games, finds and thefts an\n"
+    "                hour nor a flat memory (for short runs or sanitizer builds)\n"
+    "  --null-view   play the rules alone, with a view that draws nothing (many\n"
+    "                times faster), instead of the real windows\n"
+    "  --help        show this text\n";
+
+struct RunOptions {
+    double hours = 3;
+    std::optional<quint64> seed;
+    bool floors = true;
+    bool nullView = false;
+    bool help = false;
+    QString error;  // set when the command line cannot be understood
+};
+
+RunOptions parseRunOptions(int argc, char** argv) {
+    RunOptions o;
+    for (int i = 1; i < argc && o.error.isEmpty(); ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        const auto value = [&]() -> QString {
+            if (i + 1 < argc) return QString::fromLocal8Bit(argv[++i]);
+            o.error = QStringLiteral("%1 needs a value").arg(a);
+            return {};
+        };
+        bool ok = true;
+        if (a == QLatin1String("--help")) {
+            o.help = true;
+        } else if (a == QLatin1String("--no-floors")) {
+            o.floors = false;
+        } else if (a == QLatin1String("--null-view")) {
+            o.nullView = true;
+        } else if (a == QLatin1String("--hours")) {
+            const QString v = value();
+            if (o.error.isEmpty()) o.hours = v.toDouble(&ok);
+            if (!ok || o.hours < 0) o.error = QStringLiteral("--hours needs a number of hours, not \"%1\"").arg(v);
+        } else if (a == QLatin1String("--seed")) {
+            const QString v = value();
+            if (o.error.isEmpty()) o.seed = v.toULongLong(&ok);
+            if (!ok) o.error = QStringLiteral("--seed needs a whole number, not \"%1\"").arg(v);
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            o.error = QStringLiteral("unknown option %1").arg(a);
+        } else {
+            o.error = QStringLiteral("unexpected argument %1").arg(a);
+        }
+    }
+    return o;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The command line is read before anything of Qt is made: --help and a
+    // wrong option answer at once.
+    const RunOptions options = parseRunOptions(argc, argv);
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "folianto_autoplay: %s\n%s", qPrintable(options.error), kUsage);
+        return 2;
+    }
+    const double hours = options.hours;
+    const quint64 seed = options.seed.value_or(quint64(std::chrono::system_clock::now().time_since_epoch().count()));
+    const bool floors = options.floors;
+    const bool nullView = options.nullView;
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutions();
 
-    double hours = 3;
-    quint64 seed = quint64(std::chrono::system_clock::now().time_since_epoch().count());
-    bool floors = true;
-    bool nullView = false;
-    const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QStringLiteral("--no-floors")) floors = false;
-        if (args[i] == QStringLiteral("--null-view")) nullView = true;
-        if (i + 1 == args.size()) continue;
-        if (args[i] == QStringLiteral("--hours")) hours = args[i + 1].toDouble();
-        if (args[i] == QStringLiteral("--seed")) seed = args[i + 1].toULongLong();
-    }
     std::printf("autoplay: seed %llu (replay with --seed %llu%s), on %s\n", seed, seed,
                 nullView ? " --null-view" : "", nullView ? "a view that draws nothing" : "the real windows");
     std::fflush(stdout);

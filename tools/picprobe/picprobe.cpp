@@ -13,6 +13,7 @@
 //                        writes that part for a reader of letters (OCR) into OUT:
 //                        FACTOR times larger, each pixel black where it stands out
 //                        from the part's ground (its most common colour), else white
+//   picprobe --help      tells these commands
 // Exit code 1 when the file cannot be read, 2 on a wrong command line.
 
 #include <QHash>
@@ -69,14 +70,55 @@ int letters(const QImage& picture, const QRect& part, double factor, const char*
     return 0;
 }
 
+const char* const kUsage =
+    "Usage: picprobe size FILE\n"
+    "       picprobe count FILE X Y W H RRGGBB TOLERANCE\n"
+    "       picprobe box FILE X Y W H RRGGBB TOLERANCE\n"
+    "       picprobe hash FILE X Y W H\n"
+    "       picprobe letters FILE X Y W H FACTOR OUT\n"
+    "Looks into a picture file (PNG, PPM ...) for the tests of the real game.\n"
+    "\n"
+    "  size      prints \"width height\"\n"
+    "  count     prints how many pixels of the part X Y W H lie within TOLERANCE\n"
+    "            (per channel) of the colour RRGGBB\n"
+    "  box       prints \"x y width height\" of the smallest rectangle holding every\n"
+    "            such pixel of the part, or \"none\"\n"
+    "  hash      prints a hash of the part's pixels (the same only if it looks the same)\n"
+    "  letters   writes the part for a reader of letters (OCR) into OUT, FACTOR times\n"
+    "            larger, black where it stands out from the part's ground, else white\n"
+    "  --help    show this text\n"
+    "Exit code 1 when the file cannot be read, 2 on a wrong command line.\n";
+
+int wrongUse(const char* what, const char* name) {
+    std::fprintf(stderr, "picprobe: %s%s%s\n%s", what, *name ? " " : "", name, kUsage);
+    return 2;
+}
+
+// The arguments each command takes after its name, the file among them.
+struct Command {
+    const char* name;
+    int arguments;
+};
+constexpr Command kCommands[] = {{"size", 1}, {"count", 7}, {"box", 7}, {"hash", 5}, {"letters", 7}};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: picprobe size FILE | count FILE X Y W H RRGGBB TOLERANCE | box FILE X Y W H RRGGBB TOLERANCE"
-                             " | hash FILE X Y W H | letters FILE X Y W H FACTOR OUT\n");
-        return 2;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        // A number may be negative; an option has two dashes, or one before the command.
+        if (std::strncmp(argv[i], "--", 2) == 0 || (i == 1 && argv[i][0] == '-'))
+            return wrongUse("unknown option", argv[i]);
     }
+    if (argc < 2) return wrongUse("no command given", "");
+    const Command* command = nullptr;
+    for (const Command& c : kCommands)
+        if (std::strcmp(argv[1], c.name) == 0) command = &c;
+    if (!command) return wrongUse("unknown command", argv[1]);
+    if (argc != 2 + command->arguments) return wrongUse("wrong number of arguments to", argv[1]);
     const QImage picture = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     if (picture.isNull()) {
         std::fprintf(stderr, "picprobe: cannot read %s\n", argv[2]);
@@ -96,10 +138,6 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "letters") == 0 && argc == 9) {
         const QRect part(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
         return letters(picture, part.intersected(picture.rect()), std::atof(argv[7]), argv[8]);
-    }
-    if (argc != 9 || (std::strcmp(argv[1], "count") != 0 && std::strcmp(argv[1], "box") != 0)) {
-        std::fprintf(stderr, "picprobe: unknown command\n");
-        return 2;
     }
     const QRect part(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
     const QRgb colour = QRgb(std::strtoul(argv[7], nullptr, 16)) | 0xff000000u;

@@ -132,18 +132,37 @@ QByteArray pseudoTable(const QByteArray& table) {
     return lines.join(QLatin1Char('\n')).toUtf8();
 }
 
+constexpr const char* kUsage =
+    "Usage: pseudolang FROM_FOLDER TO_FOLDER\n"
+    "Makes the tests' pseudo-language from the language in FROM_FOLDER (its\n"
+    "folianto.ts and texts.txt) into TO_FOLDER: every text shown marked with\n"
+    "brackets, its letters accented and made 40 % longer.\n"
+    "\n"
+    "  --help   show this text\n";
+
+int wrongUse(const QString& what) {
+    std::fprintf(stderr, "pseudolang: %s\n%s", qPrintable(what), kUsage);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3 || args[1].startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr, "usage: pseudolang FROM_FOLDER TO_FOLDER\n");
-        return 2;
+    QStringList folders;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--help")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a.startsWith(QLatin1Char('-'))) return wrongUse(QStringLiteral("unknown option %1").arg(a));
+        folders << a;
     }
+    if (folders.size() != 2) return wrongUse(QStringLiteral("needs two folders, FROM_FOLDER and TO_FOLDER"));
+    QCoreApplication app(argc, argv);
     try {
-        const QDir from(args[1]), to(args[2]);
-        if (!to.mkpath(QStringLiteral("."))) throw std::runtime_error("cannot make " + args[2].toStdString());
+        const QDir from(folders[0]), to(folders[1]);
+        if (!to.mkpath(QStringLiteral("."))) throw std::runtime_error("cannot make " + folders[1].toStdString());
         writeAll(to.filePath(QStringLiteral("folianto.ts")),
                  pseudoTranslation(readAll(from.filePath(QStringLiteral("folianto.ts")))));
         writeAll(to.filePath(QStringLiteral("texts.txt")), pseudoTable(readAll(from.filePath(QStringLiteral("texts.txt")))));

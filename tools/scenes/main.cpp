@@ -1,9 +1,10 @@
-// folianto_scenes [--lang L] OUT_DIR: plays a game through its main moments
+// folianto_scenes [--lang L] [OUT_DIR]: plays a game through its main moments
 // in a real window (in an X server such as Xvfb, or a Wayland compositor) and
-// saves a picture of the game at each, named after the moment, into OUT_DIR;
-// in the language L (a code of the run folder's languages), else the original.
+// saves a picture of the game at each, named after the moment, into OUT_DIR
+// (else the current folder); in the language L (a code of the run folder's
+// languages), else the original.
 // Each picture is told on standard output, with any text that cannot be read
-// whole on it.
+// whole on it. Qt's own options (-platform NAME and the like) are taken too.
 
 #include <QApplication>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/Startup.h"
 #include "app/TextFit.h"
@@ -54,23 +56,61 @@ void goToShelf(HeadlessSession& s, int i) {
     s.advance(400);
 }
 
+constexpr const char* kUsage =
+    "Usage: folianto_scenes [--lang L] [OUT_DIR]\n"
+    "Plays a game of Folianto through its main moments in a real window (in an X\n"
+    "server such as Xvfb, or a Wayland compositor) and saves a picture of the game\n"
+    "at each, named after the moment, into OUT_DIR (default: the current folder).\n"
+    "Tells each picture on standard output, with any text that cannot be read whole.\n"
+    "\n"
+    "  --lang L   play in the language L (a code of the run folder's languages);\n"
+    "             without it in the game's original\n"
+    "  --help     show this text\n"
+    "Qt's own options (such as -platform NAME) are taken too.\n";
+
+int refuse(const QString& what) {
+    std::fprintf(stderr, "folianto_scenes: %s\n%s", qPrintable(what), kUsage);
+    return 2;
+}
+
+// The command line before Qt has taken its own options, so that --help and
+// a wrong option of ours answer without a window system: a single dash may
+// still be Qt's, a double dash is ours.
+std::optional<int> answeredAtOnce(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--help")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == QLatin1String("--lang"))
+            ++i;
+        else if (a.startsWith(QLatin1String("--")))
+            return refuse(QStringLiteral("unknown option %1").arg(a));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> answered = answeredAtOnce(argc, argv)) return *answered;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     registerFontSubstitutions();
     QString spoken = QString::fromLatin1(language::kOriginal);
     outDir = QStringLiteral(".");
+    // What Qt left of the command line is all ours.
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--lang") && i + 1 < args.size())
+        if (args[i] == QLatin1String("--lang")) {
+            if (i + 1 >= args.size()) return refuse(QStringLiteral("--lang needs a language, such as en"));
             spoken = args[++i];
-        else if (args[i].startsWith(QLatin1Char('-'))) {
-            std::fprintf(stderr, "usage: folianto_scenes [--lang L] OUT_DIR\n");
-            return 2;
-        } else
+        } else if (args[i].startsWith(QLatin1Char('-'))) {
+            return refuse(QStringLiteral("unknown option %1").arg(args[i]));
+        } else {
             outDir = args[i];
+        }
     }
     QDir().mkpath(outDir);
 

@@ -356,11 +356,28 @@ int cutOff(const QString& outputPath) {
     return failed ? 1 : 0;
 }
 
-int usage() {
-    std::fprintf(stderr, "usage: folianto_soundcheck heard OUTPUT WAV...\n"
-                         "       folianto_soundcheck announce [--lang L] [OUTPUT]\n"
-                         "       folianto_soundcheck volume [OUTPUT]\n"
-                         "       folianto_soundcheck cutoff [OUTPUT]\n");
+constexpr const char* kUsage =
+    "Usage: folianto_soundcheck heard OUTPUT WAV...\n"
+    "       folianto_soundcheck announce [--lang L] [OUTPUT]\n"
+    "       folianto_soundcheck volume [OUTPUT]\n"
+    "       folianto_soundcheck cutoff [OUTPUT]\n"
+    "The game's sounds as they are really heard: SDL's disk driver writes what the\n"
+    "mixer plays into a file, sample for sample.\n"
+    "\n"
+    "  heard     judges such a file OUTPUT: not silence, and each WAV's own samples\n"
+    "            play in it whole, in the order given\n"
+    "  announce  a wanted book found with Ctrl: its announcement is heard whole and\n"
+    "            in order, and every sync play returns once its sound has played;\n"
+    "            --lang L: in the language L (else the original)\n"
+    "  volume    one sound at its group's volume of 100 %, 50 % and 0 %, and with\n"
+    "            another group turned down\n"
+    "  cutoff    a line read aloud cut off by the next one, which is heard whole\n"
+    "  OUTPUT    the file the disk driver writes (default: a temporary file)\n"
+    "  --help    show this text\n"
+    "Exit code 0 when all holds, 1 when not, 2 on wrong use.\n";
+
+int wrongUse(const QString& what) {
+    std::fprintf(stderr, "folianto_soundcheck: %s\n%s", qPrintable(what), kUsage);
     return 2;
 }
 
@@ -372,16 +389,34 @@ int main(int argc, char** argv) {
         for (int i = 1; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
         return list;
     }();
-    if (args.size() >= 3 && args[0] == "heard") return heard(args[1], args.mid(2));
+    if (args.contains(QStringLiteral("--help"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     const QString mode = args.value(0);
-    if (mode != "announce" && mode != "volume" && mode != "cutoff") return usage();
+    // The only option is announce's --lang; anything else with a dash is wrong.
+    for (int i = 0; i < args.size(); ++i) {
+        if (mode == "announce" && args[i] == "--lang")
+            ++i;
+        else if (args[i].startsWith('-'))
+            return wrongUse(QStringLiteral("unknown option %1").arg(args[i]));
+    }
+    if (mode == "heard") {
+        if (args.size() < 3) return wrongUse(QStringLiteral("heard needs the OUTPUT and at least one WAV"));
+        return heard(args[1], args.mid(2));
+    }
+    if (mode != "announce" && mode != "volume" && mode != "cutoff")
+        return wrongUse(mode.isEmpty() ? QStringLiteral("no command given") : QStringLiteral("unknown command %1").arg(mode));
     QString language = QString::fromLatin1(language::kOriginal);
     QStringList rest = args.mid(1);
-    if (mode == "announce" && rest.size() >= 2 && rest[0] == "--lang") {
+    if (mode == "announce" && !rest.isEmpty() && rest[0] == "--lang") {
+        if (rest.size() < 2) return wrongUse(QStringLiteral("--lang needs a language, such as en"));
         language = rest[1];
         rest = rest.mid(2);
     }
-    if (rest.size() > 1 || (!rest.isEmpty() && rest[0].startsWith('-'))) return usage();
+    if (rest.size() > 1 || (!rest.isEmpty() && rest[0].startsWith('-')))
+        return wrongUse(QStringLiteral("%1 takes at most one OUTPUT%2")
+                            .arg(mode, mode == "announce" ? QStringLiteral(", after --lang L") : QString()));
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -10,6 +10,7 @@
 //   xprobe time-to-map W H PROGRAM [ARGS...]
 //                        starts PROGRAM, prints the milliseconds until it maps a top-level
 //                        window of W x H pixels, then ends it (exit 1 if none within 20 s)
+//   xprobe --help        tells these commands
 
 #include <xcb/xcb.h>
 
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -201,30 +203,80 @@ int hash(xcb_connection_t* c, xcb_window_t w, char** args) {
     return 0;
 }
 
+const char* const kUsage =
+    "Usage: xprobe list\n"
+    "       xprobe close ID\n"
+    "       xprobe shot ID FILE\n"
+    "       xprobe hash ID X Y W H\n"
+    "       xprobe count ID X Y W H RRGGBB TOLERANCE\n"
+    "       xprobe time-to-map W H PROGRAM [ARGS...]\n"
+    "A small X11 helper for the smoke test, the walk and the start-up benchmark\n"
+    "(DISPLAY names the X server).\n"
+    "\n"
+    "  list         prints \"id x y width height title\" for each mapped top-level window\n"
+    "  close        asks window ID to close, as a window manager's close button does\n"
+    "  shot         saves what window ID shows as a PPM picture into FILE\n"
+    "  hash         prints a checksum of the part X Y W H of window ID\n"
+    "  count        prints how many pixels of that part lie within TOLERANCE (per\n"
+    "               channel) of the colour RRGGBB\n"
+    "  time-to-map  starts PROGRAM with its ARGS, prints the milliseconds until it maps\n"
+    "               a top-level window of W x H pixels, then ends it (exit 1 if none\n"
+    "               within 20 s)\n"
+    "  --help       show this text\n"
+    "Exit code 2 on a wrong command line or when the X server cannot be reached.\n";
+
+int wrongUse(const char* what, const char* name) {
+    std::fprintf(stderr, "xprobe: %s%s%s\n%s", what, *name ? " " : "", name, kUsage);
+    return 2;
+}
+
+// Each command and how many arguments follow its name (at least that many
+// for time-to-map, whose program takes its own).
+struct Command {
+    const char* name;
+    int arguments;
+};
+constexpr Command kCommands[] = {{"list", 0}, {"close", 1}, {"shot", 2},
+                                 {"hash", 5}, {"count", 7}, {"time-to-map", 3}};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The command line is judged before the X server is asked: --help needs none.
+    const bool startsProgram = argc >= 2 && std::strcmp(argv[1], "time-to-map") == 0;
+    const int ours = startsProgram ? std::min(argc, 4) : argc;  // the program's own arguments are its to judge
+    for (int i = 1; i < ours; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strncmp(argv[i], "--", 2) == 0 || (i == 1 && argv[i][0] == '-'))
+            return wrongUse("unknown option", argv[i]);
+    }
+    if (argc < 2) return wrongUse("no command given", "");
+    const Command* command = nullptr;
+    for (const Command& c : kCommands)
+        if (std::strcmp(argv[1], c.name) == 0) command = &c;
+    if (!command) return wrongUse("unknown command", argv[1]);
+    if (startsProgram ? argc < 2 + command->arguments : argc != 2 + command->arguments)
+        return wrongUse("wrong number of arguments to", argv[1]);
+
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (!c || xcb_connection_has_error(c)) {
         std::fprintf(stderr, "xprobe: cannot open display\n");
         return 2;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto window = [&] { return xcb_window_t(std::strtoul(argv[2], nullptr, 0)); };
     int rc = 2;
-    if (argc == 2 && std::strcmp(argv[1], "list") == 0) rc = list(c, root);
-    else if (argc == 3 && std::strcmp(argv[1], "close") == 0) rc = close(c, xcb_window_t(std::strtoul(argv[2], nullptr, 0)));
-    else if (argc >= 5 && std::strcmp(argv[1], "time-to-map") == 0)
+    if (std::strcmp(argv[1], "list") == 0) rc = list(c, root);
+    else if (std::strcmp(argv[1], "close") == 0) rc = close(c, window());
+    else if (startsProgram)
         rc = timeToMap(c, root, unsigned(std::strtoul(argv[2], nullptr, 10)), unsigned(std::strtoul(argv[3], nullptr, 10)),
                        argv + 4);
-    else if (argc == 4 && std::strcmp(argv[1], "shot") == 0)
-        rc = shot(c, xcb_window_t(std::strtoul(argv[2], nullptr, 0)), argv[3]);
-    else if (argc == 7 && std::strcmp(argv[1], "hash") == 0)
-        rc = hash(c, xcb_window_t(std::strtoul(argv[2], nullptr, 0)), argv + 3);
-    else if (argc == 9 && std::strcmp(argv[1], "count") == 0)
-        rc = count(c, xcb_window_t(std::strtoul(argv[2], nullptr, 0)), argv + 3);
-    else
-        std::fprintf(stderr, "usage: xprobe list | close ID | shot ID FILE | hash ID X Y W H | count ID X Y W H RRGGBB TOLERANCE | "
-                             "time-to-map W H PROGRAM [ARGS...]\n");
+    else if (std::strcmp(argv[1], "shot") == 0) rc = shot(c, window(), argv[3]);
+    else if (std::strcmp(argv[1], "hash") == 0) rc = hash(c, window(), argv + 3);
+    else if (std::strcmp(argv[1], "count") == 0) rc = count(c, window(), argv + 3);
     xcb_disconnect(c);
     return rc;
 }

@@ -27,24 +27,42 @@
 
 namespace {
 
-const char *const kUsage = "usage: assetgen --texts TABLE --run DIR (--sprites DIR | --language-only) [--sheet FILE]";
+const char *const kUsage =
+    "Usage: assetgen --texts TABLE --run DIR --sprites DIR [--sheet FILE]\n"
+    "       assetgen --texts TABLE --run DIR --language-only [--sheet FILE]\n"
+    "Draws every picture and makes every sound of Folianto (the build runs it).\n"
+    "\n"
+    "  --texts TABLE     the language's table of texts (lang/CODE/texts.txt): the\n"
+    "                    covers' titles and the speech are in its language\n"
+    "  --run DIR         the run folder: the pictures and sounds the game reads\n"
+    "  --sprites DIR     the folder of the pictures compiled into the game\n"
+    "  --language-only   only what a further language has of its own (its covers\n"
+    "                    and its speech), into the run folder DIR; no --sprites\n"
+    "  --sheet FILE      also a contact sheet of what was drawn, as a PNG\n"
+    "  --help            show this text\n";
 
 struct Options {
     QString texts, runDir, spriteDir, sheet;
     bool languageOnly = false;
+    bool help = false;
+    QString error; // set when the command line cannot be understood
 };
 
 Options parse(const QStringList &args)
 {
     Options o;
-    for (int i = 1; i < args.size(); ++i) {
+    for (int i = 0; i < args.size() && o.error.isEmpty(); ++i) {
         const QString &a = args[i];
         auto value = [&]() -> QString {
-            if (i + 1 >= args.size())
-                throw GenerationError(("missing value after " + a).toStdString());
+            if (i + 1 >= args.size()) {
+                o.error = "missing value after " + a;
+                return {};
+            }
             return args[++i];
         };
-        if (a == "--texts")
+        if (a == "--help")
+            o.help = true;
+        else if (a == "--texts")
             o.texts = value();
         else if (a == "--run")
             o.runDir = value();
@@ -54,11 +72,14 @@ Options parse(const QStringList &args)
             o.sheet = value();
         else if (a == "--language-only")
             o.languageOnly = true;
+        else if (a.startsWith('-'))
+            o.error = "unknown option " + a;
         else
-            throw GenerationError(("unknown argument " + a + " (" + kUsage + ")").toStdString());
+            o.error = "unexpected argument " + a;
     }
-    if (o.texts.isEmpty() || o.runDir.isEmpty() || o.spriteDir.isEmpty() == !o.languageOnly)
-        throw GenerationError(kUsage);
+    if (o.error.isEmpty() && !o.help
+        && (o.texts.isEmpty() || o.runDir.isEmpty() || o.spriteDir.isEmpty() == !o.languageOnly))
+        o.error = "needs --texts and --run, and either --sprites or --language-only";
     return o;
 }
 
@@ -256,11 +277,25 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 
 int main(int argc, char **argv)
 {
+    // The command line is read before Qt is started: --help and a wrong
+    // option answer at once.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const Options options = parse(args);
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "assetgen: %s\n%s", qPrintable(options.error), kUsage);
+        return 2;
+    }
     defaultHandler = qInstallMessageHandler(quietHandler);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     try {
-        return run(parse(QCoreApplication::arguments()));
+        return run(options);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "assetgen: error: %s\n", e.what());
         return 1;
