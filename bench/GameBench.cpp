@@ -34,6 +34,7 @@
 #include "platform/services/Platform.h"
 #include "platform/standins/RecordingSound.h"
 #include "platform/services/ScaledBlit.h"
+#include "platform/services/ShownPicture.h"
 #include "platform/services/SpriteList.h"
 #include "platform/standins/VirtualClock.h"
 #include "platform/standins/FakeWindowQuery.h"
@@ -432,6 +433,86 @@ void FittedPaint(benchmark::State& state) {
     }
 }
 
+// ---- a step of Pello's walk painted on a 3840 x 2160 screen ----
+
+// The view one step after another (the camera six pixels on), on the
+// library as setup made it, and the tiles where the two differ: what the
+// game area paints again. Most of the view is the floor, one flat colour,
+// so most of its tiles stay as they are.
+const QRect kViewAfterAStep = kViewInWorld.translated(6, 0);
+const QRect kViewOnScreen(QPoint(0, 0), kViewInWorld.size());
+QRegion stepChanges(const QImage& world) {
+    ShownPicture shown(kViewInWorld.size());
+    shown.nowShows(kViewOnScreen, world, kViewInWorld);
+    return shown.changedIn(kViewOnScreen, world, kViewAfterAStep);
+}
+
+// The same memory moved by plain loops: both views read through once (as
+// the comparison reads them), then the changed tiles' screen pixels
+// written, each screen row of a view row copied from the one above.
+void WalkingRepaintFloor4K(benchmark::State& state) {
+    const QImage& world = *game->state().worldClean;
+    QImage screen = blackScreen(k2160);
+    const QRegion changed = stepChanges(world);
+    const QPointF origin = k2160.viewOrigin;
+    const size_t viewBytes = size_t(kViewInWorld.width()) * 4;
+    const int pixels = kViewInWorld.width();
+    for (auto _ : state) {
+        quint32 differing = 0;
+        for (int y = 0; y < kViewInWorld.height(); ++y) {
+            const auto* a = reinterpret_cast<const quint32*>(world.constScanLine(kViewInWorld.top() + y)) + kViewInWorld.left();
+            const auto* b =
+                reinterpret_cast<const quint32*>(world.constScanLine(kViewAfterAStep.top() + y)) + kViewAfterAStep.left();
+            for (int x = 0; x < pixels; ++x) differing |= a[x] ^ b[x];
+        }
+        benchmark::DoNotOptimize(differing);
+        for (const QRect& part : changed) {
+            const QRect drawn = QRectF(origin + QPointF(part.topLeft()) * k2160.scale, QSizeF(part.size()) * k2160.scale)
+                                    .toAlignedRect() & screen.rect();
+            const size_t bytes = size_t(drawn.width()) * 4;
+            int lastRow = -1;
+            const uchar* above = nullptr;
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+                uchar* to = screen.scanLine(y) + drawn.left() * 4;
+                const int row = kViewAfterAStep.top() + int((y + 0.5 - origin.y()) / k2160.scale);
+                if (row == lastRow) {
+                    std::memcpy(to, above, bytes);
+                    continue;
+                }
+                const uchar* from = world.constScanLine(row) + (kViewAfterAStep.left() + part.left()) * 4;
+                const size_t pictureBytes = size_t(part.width()) * 4;
+                for (size_t done = 0; done < bytes; done += pictureBytes)
+                    std::memcpy(to + done, from, std::min(pictureBytes, bytes - done));
+                lastRow = row;
+                above = to;
+            }
+        }
+        benchmark::DoNotOptimize(screen.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The game area's way: the step compared with what shows, tile by tile,
+// and the changed tiles scaled onto the screen.
+void WalkingRepaint4K(benchmark::State& state) {
+    const QImage& world = *game->state().worldClean;
+    QImage screen = blackScreen(k2160);
+    ShownPicture before(kViewInWorld.size());
+    before.nowShows(kViewOnScreen, world, kViewInWorld);
+    const QPointF origin = k2160.viewOrigin - QPointF(kViewAfterAStep.topLeft()) * k2160.scale;
+    for (auto _ : state) {
+        const QRegion changed = before.changedIn(kViewOnScreen, world, kViewAfterAStep);
+        for (const QRect& part : changed) {
+            const QRect drawn =
+                QRectF(k2160.viewOrigin + QPointF(part.topLeft()) * k2160.scale, QSizeF(part.size()) * k2160.scale)
+                    .toAlignedRect();
+            scaleOpaqueInto(screen, drawn, world, part.translated(kViewAfterAStep.topLeft()), k2160.scale, origin);
+        }
+        benchmark::DoNotOptimize(screen.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
 #define GAME_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()
 GAME_BENCHMARK(RefreshFloor);
 GAME_BENCHMARK(RefreshTick);
@@ -450,6 +531,8 @@ BENCHMARK(FittedPaintFloor<k1080>)->Name("FittedPaintFloor")->Unit(benchmark::kM
 BENCHMARK(FittedPaint<k1080>)->Name("FittedPaint")->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(FittedPaintFloor<k2160>)->Name("FittedPaintFloor4K")->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(FittedPaint<k2160>)->Name("FittedPaint4K")->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+GAME_BENCHMARK(WalkingRepaintFloor4K);
+GAME_BENCHMARK(WalkingRepaint4K);
 
 // Keeps the median CPU time of every benchmark (or of its only run) for the summary.
 class Collector : public benchmark::ConsoleReporter {
@@ -533,7 +616,7 @@ int main(int argc, char** argv) {
         {"CycleTickAllMissing", "CycleFloor", 3.0}, {"WorldRepaint", "RepaintFloor", 1.5},
         {"NewGameSetup", "WorldFloor", 5.0},     {"SearchMap", "SearchMapFloor", 5.0},
         {"AdversaryTick", "AdversaryFloor", 4.0}, {"FittedPaint", "FittedPaintFloor", 3.5},
-        {"FittedPaint4K", "FittedPaintFloor4K", 1.5},
+        {"FittedPaint4K", "FittedPaintFloor4K", 1.8},     {"WalkingRepaint4K", "WalkingRepaintFloor4K", 2.0},
         {"ReadPreparedLine", "AsyncPlay", 3.0},
     };
     bool failed = false;

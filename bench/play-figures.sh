@@ -3,13 +3,15 @@
 # own (Xvfb), starts a game from the menu and walks about with the arrow keys
 # for a minute, then prints the share of one core it used in that minute and
 # its peak memory.
-# Usage: bench/play-figures.sh [BUILD_DIR] [SECONDS] [SCALE] [PAD]
-#   SCALE: "fit" (default): as large as a 1920 x 1080 screen allows;
+# Usage: bench/play-figures.sh [BUILD_DIR] [SECONDS] [SCALE] [PAD] [SCREEN]
+#   SCALE: "fit" (default): as large as the screen allows;
 #          a number N: started with --scale N on a 1280 x 1024 screen.
 #   PAD:   "none" (default), or "pad": a game pad attached all the while (a
 #          virtual one inside SDL, plugged in by the game built for this,
 #          BUILD_DIR/bench/folianto_with_virtual_pad, which reads it as it
 #          reads a real pad). The walking is done with the keys either way.
+#   SCREEN: the screen for "fit", WIDTHxHEIGHT: 1920x1080 (default), or
+#          3840x2160 for a 4K screen.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/options.sh"
 script_options "$0" "" "$@"
@@ -18,12 +20,13 @@ build=$(cd "${1:-$root/build}" && pwd)
 seconds=${2:-60}
 scale=${3:-fit}
 pad=${4:-none}
+screen_size=${5:-1920x1080}
 probe="$build/tools/xprobe/xprobe"
 source "$root/scripts/lib/xserver.sh"
 source "$root/scripts/lib/gamearea.sh"
 game=""
 trap stop_game_and_xserver EXIT
-if [ "$scale" = fit ]; then screen="1920 1080" options=(); else screen="1280 1024" options=(--scale "$scale"); fi
+if [ "$scale" = fit ]; then screen="${screen_size/x/ }" options=(); else screen="1280 1024" options=(--scale "$scale"); fi
 start_xserver "$probe" $screen || { echo "play-figures: could not start an X server"; exit 1; }
 program=./folianto
 [ "$pad" = pad ] && program="$build/bench/folianto_with_virtual_pad"

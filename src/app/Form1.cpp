@@ -55,7 +55,14 @@ void Form1::buildLayout() {
     DrawingSurface& surface = game_->surface();
     surface.image() = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     surface.image().fill(Qt::black);
-    surface.changed = [this](const QRect& area) { update(area); };
+    surface.changed = [this](const QRect& area) {
+        if (!comparesRepaints()) {
+            update(area);
+            return;
+        }
+        const auto [picture, source] = game_->surface().shownAt(area);
+        update(shown_.changedIn(area, *picture, source));
+    };
 
     ui_->setupUi(this);
     applyLayoutLooks(this);
@@ -309,6 +316,17 @@ void Form1::paintEvent(QPaintEvent* event) {
     const QImage opaque(shown->constBits(), shown->width(), shown->height(), shown->bytesPerLine(),
                         QImage::Format_RGB32);
     drawOpaqueScaled(p, event->rect().topLeft(), opaque, area);
+    const QPoint toSource = area.topLeft() - event->rect().topLeft();
+    for (const QRect& part : event->region()) {
+        if (comparesRepaints())
+            shown_.nowShows(part, opaque, part.translated(toSource));
+        else
+            shown_.forget(part);
+    }
+}
+
+bool Form1::comparesRepaints() const {
+    return devicePixelRatioF() >= kComparedFromScale;
 }
 
 bool Form1::event(QEvent* event) {

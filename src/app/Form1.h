@@ -9,6 +9,7 @@
 #include "app/ReadAloud.h"
 #include "app/Settings.h"
 #include "game/Game.h"
+#include "platform/services/ShownPicture.h"
 #include "state/GameArea.h"
 
 namespace Ui {
@@ -58,6 +59,12 @@ public:
     enum class Layout { Now, Later };
     // The size of its layout, in its own pixels.
     static constexpr QSize kSize = kAreaSize;
+    // From this drawing scale on, only the parts of the game area that really
+    // change are painted again: finding them reads two pictures of the
+    // game's size, which pays where each pixel of the game is drawn as
+    // several of the screen's (on a 1920 x 1080 screen four, on a 4K screen
+    // fifteen), not at the game's own size.
+    static constexpr double kComparedFromScale = 1.6;
     explicit Form1(Platform& platform, Layout layout = Layout::Now, ProgramSettings settings = {});
     void buildLayout();
     ~Form1() override;
@@ -118,12 +125,17 @@ private:
     bool programKey(int key);
     bool switchLanguage(const QString& code);
     void placeMenuHighlight();
+    bool comparesRepaints() const;
 
     Platform& platform_;
     std::unique_ptr<Ui::Form1> ui_;
     bool altGrHeld_ = false;
     Form1View view_;
     std::unique_ptr<Game> game_;
+    // What the screen shows of the game area's drawing: on a screen larger
+    // than the game, only the parts of it a change really changes are
+    // painted again.
+    ShownPicture shown_{kAreaSize};
     std::unique_ptr<Title> title_;
     std::unique_ptr<Menu> menu_;
     std::optional<Timers> timers_;

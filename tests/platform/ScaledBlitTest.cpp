@@ -47,7 +47,10 @@ TEST(ScaledBlit, ShowsWhatThePainterShowsAtEveryScaleAndOrigin) {
         {1.63057, {0.0, 7.25}, QRect(0, 0, 40, 30)},     // 1280 x 1024
         {2.0, {5.0, 5.0}, QRect(0, 0, 40, 30)},          // a whole scale
         {2.5, {1.5, 0.5}, QRect(3, 4, 20, 15)},          // part of the picture, origin on half pixels
-        {4.89172, {-30.3, -12.6}, QRect(10, 5, 25, 20)}, // 3840 x 2160, reaching past the target
+        {3.93443, {7.7, 0.0}, QRect(0, 0, 40, 30)},      // 3840 x 2160, centred
+        {4.89172, {-30.3, -12.6}, QRect(10, 5, 25, 20)}, // 3840 x 2160 at 1280 / 785, reaching past the target
+        {6.5, {2.25, 1.75}, QRect(2, 3, 30, 20)},        // more than four times the game's size
+        {11.0, {-4.5, -3.0}, QRect(0, 0, 40, 30)},       // more than eight times
         {0.75, {2.2, 1.1}, QRect(0, 0, 40, 30)},         // smaller than the game
     };
     for (const Case& c : cases) {
@@ -65,22 +68,27 @@ TEST(ScaledBlit, ShowsWhatThePainterShowsAtEveryScaleAndOrigin) {
     }
 }
 
+// Also where a picture pixel is written as a block of copies wider than the
+// part of its run the clip holds.
 TEST(ScaledBlit, LeavesPixelsOutsideItsClipAlone) {
     const QImage picture = numberedPicture(40, 30);
-    QImage target = blankTarget();
-    const QRect clip(10, 20, 30, 15);
-    scaleOpaqueInto(target, clip, picture, picture.rect(), 1.96721, QPointF(3.4, 2.0));
-    int outside = 0, inside = 0;
-    for (int y = 0; y < target.height(); ++y)
-        for (int x = 0; x < target.width(); ++x) {
-            const bool blank = target.pixel(x, y) == qRgb(1, 2, 3);
-            if (clip.contains(x, y))
-                inside += !blank;
-            else
-                outside += !blank;
-        }
-    EXPECT_EQ(outside, 0);
-    EXPECT_EQ(inside, clip.width() * clip.height());
+    for (const double scale : {1.96721, 3.93443, 6.5}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        QImage target = blankTarget();
+        const QRect clip(10, 20, 31, 15);
+        scaleOpaqueInto(target, clip, picture, picture.rect(), scale, QPointF(3.4, 2.0));
+        int outside = 0, inside = 0;
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x) {
+                const bool blank = target.pixel(x, y) == qRgb(1, 2, 3);
+                if (clip.contains(x, y))
+                    inside += !blank;
+                else
+                    outside += !blank;
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(inside, clip.width() * clip.height());
+    }
 }
 
 // Drawn through a painter on a scaled paint device, as a window's backing

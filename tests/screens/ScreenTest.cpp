@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
@@ -14,6 +15,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include "app/ScreenSupport.h"
+#include "state/GameArea.h"
 #include "support/HeadlessSession.h"
 
 namespace folianto::test {
@@ -53,6 +55,19 @@ void clickAt(HeadlessSession& s, QPoint pixel) {
 QRectF gameAreaPixels(HeadlessSession& s) {
     const qreal scale = s.window()->devicePixelRatio();
     return QRectF(QPointF(s.game.pos()) * scale, QSizeF(s.game.size()) * scale);
+}
+
+// What the screen really shows of the game area (asked for in the program's
+// own pixels, seen in the screen's): the
+// program window's backing store as the platform holds it, with whatever
+// was painted into it and only that.
+QImage onScreen(HeadlessSession& s) {
+    QCoreApplication::processEvents();
+    const QRect area = s.game.geometry();  // the backdrop covers the screen from its corner
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -129,6 +144,53 @@ TEST(Screen, ClicksLandWhereTheMenuIsSeenAndKeysThenWalk) {
     s.key(Qt::Key_Left);
     s.advance(1000);
     EXPECT_LT(s.state().heroX, x) << "Pello walks left";
+}
+
+// Counts how much of the game area each of its paints covers.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget& watched) { watched.installEventFilter(this); }
+    qint64 pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            for (const QRect& part : static_cast<QPaintEvent*>(event)->region()) pixels += qint64(part.width()) * part.height();
+        return false;
+    }
+};
+
+// While Pello walks, on a screen that draws each pixel of the game as
+// several of its own, only the parts of the library that change are painted
+// again (its floor, one flat colour, does not change under him, so far less
+// than half of it each tick); and on every screen the screen then shows
+// exactly what painting all of it would: at a fractional scale too, no stale
+// pixel is left at a tile's edge.
+TEST(Screen, WhatChangesIsPaintedAgainAndTheScreenShowsAllOfIt) {
+    HeadlessSession s;
+    reachMenu(s);
+    clickAt(s, whereColour(seen(s), qRgb(0, 0, 255)).center());
+    s.advance(500);
+    ASSERT_TRUE(s.game.context().running);
+    s.key(Qt::Key_Up, Qt::ShiftModifier);
+    s.advance(300);
+    const int y = s.state().heroY;
+    PaintedArea painted(s.game);
+    const int ticks = 12;
+    for (int tick = 0; tick < ticks; ++tick) {
+        s.advance(100);
+        const QImage partly = onScreen(s);
+        const qint64 before = painted.pixels;
+        s.game.update();
+        const QImage wholly = onScreen(s);
+        painted.pixels = before;
+        ASSERT_EQ(partly, wholly) << "after " << tick + 1 << " ticks of walking";
+    }
+    EXPECT_LT(s.state().heroY, y) << "Pello walked";
+    const qint64 library = qint64(kLibraryView.width()) * kLibraryView.height();
+    if (s.window()->devicePixelRatio() < Form1::kComparedFromScale) return;
+    EXPECT_LT(painted.pixels, library * ticks / 2) << "painted " << 100.0 * painted.pixels / (library * ticks)
+                                                   << " % of the library each tick";
 }
 
 }  // namespace folianto::test

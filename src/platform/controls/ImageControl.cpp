@@ -43,8 +43,15 @@ void ImageControl::setPicture(const QImage& picture) {
 }
 
 void ImageControl::rebuildShown() {
-    shown_ = transparent_ ? colourKeyed(picture_)
-                          : picture_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // An opaque picture of 32 bits a pixel is drawn as quickly as it is and
+    // shared, not copied: the title's frames alone would take some 20 MB twice.
+    const QImage::Format format = picture_.format();
+    if (transparent_)
+        shown_ = colourKeyed(picture_);
+    else if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied)
+        shown_ = picture_;
+    else
+        shown_ = picture_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     update();
 }
 

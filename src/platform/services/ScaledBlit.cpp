@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -21,12 +22,64 @@ int pictureIndex(int device, double origin, double scale, int first, int last) {
     return std::clamp(index, first, last);
 }
 
+// Which picture pixel each device pixel of a line shows (before it is kept
+// within a picture's part), for one origin and scale: worked out once for
+// the length of the target's lines, then read by every drawing at that place
+// and scale. A repaint of many small parts of the screen asks for the same
+// columns again and again, and the division that answers would cost as much
+// as drawing them.
+class DeviceToPicture {
+public:
+    const int* forLine(int length, double origin, double scale) {
+        if (origin != origin_ || scale != scale_ || int(index_.size()) < length) {
+            origin_ = origin;
+            scale_ = scale;
+            index_.resize(size_t(std::max(length, int(index_.size()))));
+            for (int device = 0; device < int(index_.size()); ++device)
+                index_[size_t(device)] = pictureIndex(device, origin, scale, INT_MIN, INT_MAX);
+        }
+        return index_.data();
+    }
+
+private:
+    double origin_ = -1, scale_ = -1;
+    std::vector<int> index_;
+};
+
 // The first device pixel that shows picture pixel `from` or a later one.
 int firstDevicePixel(double origin, double scale, int from) { return int(std::floor(origin + from * scale - 0.5)) + 1; }
 
 // Formats of 32 bits a pixel, where an opaque pixel is written as it is.
 bool holds32BitPixels(QImage::Format f) {
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+// One picture row across a device row, run by run, pixel by pixel.
+void fillRuns(QRgb* at, const QRgb* from, const int* columnOf, const int* lengthOf, size_t runs) {
+    for (size_t k = 0; k < runs; ++k) {
+        const QRgb pixel = from[columnOf[k]] | 0xff000000u;
+        for (int i = 0; i < lengthOf[k]; ++i) at[i] = pixel;
+        at += lengthOf[k];
+    }
+}
+
+// The same where every picture column fills at most kBlock device columns
+// (a screen up to kBlock times the game's size): each picture pixel is
+// written as one block of kBlock copies, a single wide store, and the next
+// block starts where its run ends, over the copies this run did not need.
+// Near the row's end, where a block would reach past it, pixel by pixel.
+template <int kBlock>
+void fillRunsInBlocks(QRgb* at, const QRgb* end, const QRgb* from, const int* columnOf, const int* lengthOf,
+                      size_t runs) {
+    size_t k = 0;
+    for (; k < runs && at + kBlock <= end; ++k) {
+        const QRgb pixel = from[columnOf[k]] | 0xff000000u;
+        QRgb block[kBlock];
+        for (QRgb& copy : block) copy = pixel;
+        std::memcpy(at, block, sizeof block);
+        at += lengthOf[k];
+    }
+    fillRuns(at, from, columnOf + k, lengthOf + k, runs - k);
 }
 
 }  // namespace
@@ -49,8 +102,11 @@ void scaleOpaqueInto(QImage& target, const QRect& clip, const QImage& picture, c
     runColumn.clear();
     runLength.clear();
     int longestRun = 0;
+    static thread_local DeviceToPicture columnsShown, rowsShown;
+    const int* const columnShown = columnsShown.forLine(target.width(), origin.x(), scale);
+    const int* const rowShown = rowsShown.forLine(target.height(), origin.y(), scale);
     for (int x = drawn.left(); x <= drawn.right(); ++x) {
-        const int column = pictureIndex(x, origin.x(), scale, source.left(), source.right());
+        const int column = std::clamp(columnShown[x], source.left(), source.right());
         if (runColumn.empty() || runColumn.back() != column) {
             runColumn.push_back(column);
             runLength.push_back(0);
@@ -72,7 +128,7 @@ void scaleOpaqueInto(QImage& target, const QRect& clip, const QImage& picture, c
     const QRgb* lastDrawn = nullptr;
     for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
         QRgb* to = reinterpret_cast<QRgb*>(targetBits + y * targetStride) + drawn.left();
-        const int row = pictureIndex(y, origin.y(), scale, source.top(), source.bottom());
+        const int row = std::clamp(rowShown[y], source.top(), source.bottom());
         if (row == lastRow) {
             // The screen row below shows the same picture row.
             std::memcpy(to, lastDrawn, rowBytes);
@@ -93,12 +149,13 @@ void scaleOpaqueInto(QImage& target, const QRect& clip, const QImage& picture, c
             }
             continue;
         }
-        QRgb* at = to;
-        for (size_t k = 0; k < runs; ++k) {
-            const QRgb pixel = from[columnOf[k]] | 0xff000000u;
-            for (int i = 0; i < lengthOf[k]; ++i) at[i] = pixel;
-            at += lengthOf[k];
-        }
+        const QRgb* const end = to + drawn.width();
+        if (longestRun <= 4)
+            fillRunsInBlocks<4>(to, end, from, columnOf, lengthOf, runs);  // 4K screens
+        else if (longestRun <= 8)
+            fillRunsInBlocks<8>(to, end, from, columnOf, lengthOf, runs);
+        else
+            fillRuns(to, from, columnOf, lengthOf, runs);
     }
 }
 
