@@ -14,8 +14,9 @@
 # Usage: scripts/desktop.sh BUILD_DIR mutter|kwin wayland|xwayland [SCALE]
 #   SCALE: KWin's output scale (2: a 3840 x 2160 screen at 200 %); default 1.
 set -euo pipefail
+source "$(dirname "$0")/lib/options.sh"
+script_options "$0" "" "$@"
 usage="usage: desktop.sh BUILD_DIR mutter|kwin wayland|xwayland [SCALE]"
-[ "${1:-}" = --help ] && { echo "$usage"; exit 0; }
 build=$(cd "${1:?$usage}" && pwd)
 compositor=${2:?$usage} platform=${3:?$usage} output_scale=${4:-1}
 case "$compositor $platform" in

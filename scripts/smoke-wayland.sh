@@ -12,6 +12,8 @@
 # Its pictures stay in BUILD_DIR/wayland.
 # Usage: scripts/smoke-wayland.sh BUILD_DIR [PROGRAM]
 set -euo pipefail
+source "$(dirname "$0")/lib/options.sh"
+script_options "$0" "" "$@"
 build=$(cd "${1:?usage: smoke-wayland.sh BUILD_DIR [PROGRAM]}" && pwd)
 program=$(readlink -f "${2:-$build/run/folianto}")
 picprobe="$build/tools/picprobe/picprobe"

@@ -7,7 +7,10 @@
 # KDE's own compositors, a walk through its screens in the X server (as
 # large as the screen allows, and at its own size), the Debian package
 # unpacked and started, and a short fuzzing run.
+# Usage: scripts/test.sh   (the README's test command; CI runs it)
 set -euo pipefail
+source "$(dirname "$0")/lib/options.sh"
+script_options "$0" "" "$@"
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh
