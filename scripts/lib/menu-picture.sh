@@ -4,10 +4,11 @@
 # fitted_area WIDTH HEIGHT: sets AREA_X, AREA_Y and AREA_SCALE (see
 # lib/gamearea.sh) to where the game, fitted to a screen of that many pixels
 # as it is by default, lies: 785 x 549 at the largest scale that fits, in
-# the middle.
+# the middle, at a whole pixel of the game's own (as the game places it).
 fitted_area() {
   read -r AREA_SCALE AREA_X AREA_Y <<<"$(awk -v w="$1" -v h="$2" 'BEGIN {
-    s = (w / 785 < h / 549) ? w / 785 : h / 549; print s, (w - 785 * s) / 2, (h - 549 * s) / 2 }')"
+    s = (w / 785 < h / 549) ? w / 785 : h / 549
+    printf "%.9f %.6f %.6f", s, int((w / s - 785) / 2 + 0.5) * s, int((h / s - 549) / 2 + 0.5) * s }')"
 }
 # menu_centred PICTURE: whether the picture shows the menu where the fitted
 # area puts it: "Spielen" in blue at (160, 200) of the game, 83 x 24, and

@@ -125,6 +125,22 @@ walk_into_a_game() {
   echo "walk: a game at \"Schwer\", with the control bar"
 }
 
+# A few steps up the library without Ctrl (nothing opens over it): the
+# game paints again only what changes, and what the screen then shows is the
+# library drawn whole, each pixel of the game one even block of the screen's
+# (a row or column of screen pixels that a repaint left behind is not).
+walk_drawn_whole() {
+  local step off
+  for step in 1 2 3 4; do
+    type_keys shift+Up
+    sleep 0.4
+    keep "$WALK_SHOTS/whole-$step"
+    off=$("$picprobe" uneven "$WALK_SHOTS/whole-$step.$(keep_ext)" "$AREA_X" "$AREA_Y" "$AREA_SCALE" 0 0 785 470)
+    [ "$off" -eq 0 ] || fail "the library is not drawn whole on the screen: $off screen pixels differ from the game pixel they lie in (whole-$step.$(keep_ext))"
+  done
+  echo "walk: walking, the library is drawn whole on the screen (every pixel of the game one even block)"
+}
+
 # A search computer's terminal, opened by Ctrl, is switched off with "Aus".
 terminal_open() { more_than 50000 24 36 740 300 $terminal 4; }
 switch_off_terminal() {
@@ -236,6 +252,7 @@ walk_steps() {
   walk_menu_and_help
   [ "$WALK_LANGUAGE" != de ] && walk_settings_and_reading_aloud
   walk_into_a_game
+  walk_drawn_whole
   walk_to_a_shelf
   walk_book_and_map
   walk_door

@@ -60,8 +60,10 @@ void Form1::buildLayout() {
             update(area);
             return;
         }
+        // What differs is taken now, as the refresh shows it, and painted
+        // from what is taken.
         const auto [picture, source] = game_->surface().shownAt(area);
-        update(shown_.changedIn(area, *picture, source));
+        update(widenedByAPixel(shown_.takeChanges(area, *picture, source), area));
     };
 
     ui_->setupUi(this);
@@ -310,19 +312,26 @@ void Form1::paintEvent(QPaintEvent* event) {
     // What the surface shows there: straight from the library's picture
     // while the view's copy has not been made.
     const auto [shown, area] = game_->surface().shownAt(event->rect());
+    const QPoint toSource = area.topLeft() - event->rect().topLeft();
+    if (comparesRepaints()) {
+        // On a large screen from what shows (taken as each change came),
+        // where it is known, else from the surface.
+        for (const QRect& part : event->region()) shown_.complete(part, *shown, part.translated(toSource));
+        drawOpaqueScaled(p, event->rect().topLeft(), shown_.picture(), event->rect());
+        return;
+    }
     // The surface is opaque throughout (the library, or black), so it is
     // drawn as an opaque picture, without a copy: scaled onto the screen, that
     // is more than twice as quick as blending it.
     const QImage opaque(shown->constBits(), shown->width(), shown->height(), shown->bytesPerLine(),
                         QImage::Format_RGB32);
     drawOpaqueScaled(p, event->rect().topLeft(), opaque, area);
-    const QPoint toSource = area.topLeft() - event->rect().topLeft();
-    for (const QRect& part : event->region()) {
-        if (comparesRepaints())
-            shown_.nowShows(part, opaque, part.translated(toSource));
-        else
-            shown_.forget(part);
-    }
+    for (const QRect& part : event->region()) shown_.forget(part);
+}
+
+void Form1::repaintWhole() {
+    shown_.forget(rect());
+    update();
 }
 
 bool Form1::comparesRepaints() const {

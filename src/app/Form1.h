@@ -73,6 +73,9 @@ public:
     Ui::Form1& ui() { return *ui_; }
     Form1View& view() { return view_; }
     Game& game() { return *game_; }
+    // Paints the whole game area again from the game's drawing, forgetting
+    // what it knows to show.
+    void repaintWhole();
     GameContext& context() { return game_->context(); }
     Timers& timers() { return *timers_; }
     DrawingSurface& surface() { return game_->surface(); }

@@ -99,3 +99,30 @@ TEST(ShownPicture, WhatIsNotKnownToShowCountsAsChanged) {
     EXPECT_TRUE(sameArea(shown.changedIn(all, picture, all), QRegion(T, T, T, T)));
     EXPECT_TRUE(sameArea(shown.changedIn(all, indexed, all), QRegion(all))) << "a picture that cannot be compared";
 }
+
+// Taking the changes makes them what shows: the window paints them from
+// picture(), and the same picture then changes nothing. Completing fills in
+// only what is not known; what is known keeps showing what was taken.
+TEST(ShownPicture, TakenChangesAreWhatShowsAndCompletingFillsOnlyTheUnknown) {
+    const QSize size(6 * T, 4 * T);
+    const QRect all(QPoint(0, 0), size);
+    const QImage before = floorWithBox(size, QRect(5, 5, 10, 10));
+    const QImage after = floorWithBox(size, QRect(40, 20, 10, 10));
+    ShownPicture shown(size);
+    EXPECT_TRUE(sameArea(shown.takeChanges(all, before, all), QRegion(all))) << "nothing known yet";
+    EXPECT_EQ(shown.picture().convertToFormat(QImage::Format_RGB32), before.convertToFormat(QImage::Format_RGB32));
+    const QRegion changed = shown.takeChanges(all, after, all);
+    EXPECT_TRUE(sameArea(changed, QRegion(0, 0, T, T) + QRegion(2 * T, T, 2 * T, T)));
+    EXPECT_EQ(shown.picture().convertToFormat(QImage::Format_RGB32), after.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(sameArea(shown.takeChanges(all, after, all), QRegion()));
+    // Known all over: completing from another picture changes nothing.
+    shown.complete(all, before, all);
+    EXPECT_EQ(shown.picture().convertToFormat(QImage::Format_RGB32), after.convertToFormat(QImage::Format_RGB32));
+    // A tile forgotten is filled in from the picture given.
+    shown.forget(QRect(0, 0, T, T));
+    shown.complete(all, before, all);
+    EXPECT_EQ(shown.picture().copy(0, 0, T, T).convertToFormat(QImage::Format_RGB32),
+              before.copy(0, 0, T, T).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(shown.picture().copy(2 * T, T, 2 * T, T).convertToFormat(QImage::Format_RGB32),
+              after.copy(2 * T, T, 2 * T, T).convertToFormat(QImage::Format_RGB32));
+}

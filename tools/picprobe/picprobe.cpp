@@ -13,12 +13,21 @@
 //                        writes that part for a reader of letters (OCR) into OUT:
 //                        FACTOR times larger, each pixel black where it stands out
 //                        from the part's ground (its most common colour), else white
+//   picprobe uneven FILE AREA_X AREA_Y SCALE GX GY GW GH
+//                        for a game drawn at SCALE with its corner at AREA_X,
+//                        AREA_Y of the screen: prints how many screen pixels of
+//                        the game's part GX GY GW GH do not show the colour of
+//                        the game pixel they lie in (the screen pixel at its
+//                        middle). Each pixel of a picture drawn at the game's
+//                        pixels shows as one even block; a screen row or column
+//                        left behind by a repaint breaks that
 //   picprobe --help      tells these commands
 // Exit code 1 when the file cannot be read, 2 on a wrong command line.
 
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,6 +85,7 @@ const char* const kUsage =
     "       picprobe box FILE X Y W H RRGGBB TOLERANCE\n"
     "       picprobe hash FILE X Y W H\n"
     "       picprobe letters FILE X Y W H FACTOR OUT\n"
+    "       picprobe uneven FILE AREA_X AREA_Y SCALE GX GY GW GH\n"
     "Looks into a picture file (PNG, PPM ...) for the tests of the real game.\n"
     "\n"
     "  size      prints \"width height\"\n"
@@ -86,6 +96,9 @@ const char* const kUsage =
     "  hash      prints a hash of the part's pixels (the same only if it looks the same)\n"
     "  letters   writes the part for a reader of letters (OCR) into OUT, FACTOR times\n"
     "            larger, black where it stands out from the part's ground, else white\n"
+    "  uneven    for a game drawn at SCALE with its corner at AREA_X, AREA_Y: prints how\n"
+    "            many screen pixels of the game's part GX GY GW GH do not show the colour\n"
+    "            of the game pixel they lie in (a stale screen row or column does not)\n"
     "  --help    show this text\n"
     "Exit code 1 when the file cannot be read, 2 on a wrong command line.\n";
 
@@ -99,7 +112,28 @@ struct Command {
     const char* name;
     int arguments;
 };
-constexpr Command kCommands[] = {{"size", 1}, {"count", 7}, {"box", 7}, {"hash", 5}, {"letters", 7}};
+constexpr Command kCommands[] = {{"size", 1}, {"count", 7}, {"box", 7}, {"hash", 5}, {"letters", 7}, {"uneven", 8}};
+
+// The game pixel that screen pixel `screen` shows, as the game draws it:
+// the one under the screen pixel's middle, the earlier one on an edge.
+int gamePixel(int screen, double corner, double scale) { return int(std::ceil((screen + 0.5 - corner) / scale)) - 1; }
+
+long uneven(const QImage& picture, QPointF corner, double scale, const QRect& part) {
+    long off = 0;
+    const auto firstScreen = [&](double corner, int game) { return int(std::floor(corner + game * scale - 0.5)) + 1; };
+    const int top = firstScreen(corner.y(), part.top()), bottom = firstScreen(corner.y(), part.bottom() + 1) - 1;
+    const int left = firstScreen(corner.x(), part.left()), right = firstScreen(corner.x(), part.right() + 1) - 1;
+    for (int y = std::max(top, 0); y <= std::min(bottom, picture.height() - 1); ++y) {
+        const int middleY = int(std::floor(corner.y() + (gamePixel(y, corner.y(), scale) + 0.5) * scale));
+        if (middleY < 0 || middleY >= picture.height()) continue;
+        for (int x = std::max(left, 0); x <= std::min(right, picture.width() - 1); ++x) {
+            const int middleX = int(std::floor(corner.x() + (gamePixel(x, corner.x(), scale) + 0.5) * scale));
+            if (middleX < 0 || middleX >= picture.width()) continue;
+            off += picture.pixel(x, y) != picture.pixel(middleX, middleY);
+        }
+    }
+    return off;
+}
 
 }  // namespace
 
@@ -133,6 +167,11 @@ int main(int argc, char** argv) {
                                .intersected(picture.rect());
         const QImage cut = picture.copy(part);
         std::printf("%016llx\n", static_cast<unsigned long long>(qHashBits(cut.constBits(), size_t(cut.sizeInBytes()))));
+        return 0;
+    }
+    if (std::strcmp(argv[1], "uneven") == 0) {
+        const QRect part(std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8]), std::atoi(argv[9]));
+        std::printf("%ld\n", uneven(picture, QPointF(std::atof(argv[3]), std::atof(argv[4])), std::atof(argv[5]), part));
         return 0;
     }
     if (std::strcmp(argv[1], "letters") == 0 && argc == 9) {

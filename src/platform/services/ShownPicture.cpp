@@ -16,12 +16,21 @@ bool differ(const QImage& a, QPoint inA, const QImage& b, QPoint inB, int width,
     return false;
 }
 
+void copyPart(QImage& to, const QRect& part, const QImage& from, QPoint toSource) {
+    const size_t bytes = size_t(part.width()) * 4;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + part.left() * 4, from.constScanLine(y + toSource.y()) + (part.left() + toSource.x()) * 4,
+                    bytes);
+}
+
 }  // namespace
 
 ShownPicture::ShownPicture(QSize size)
     : shown_(size, QImage::Format_RGB32),
       columns_((size.width() + kTile - 1) / kTile),
-      known_(size_t(columns_) * size_t((size.height() + kTile - 1) / kTile), false) {}
+      known_(size_t(columns_) * size_t((size.height() + kTile - 1) / kTile), false) {
+    shown_.fill(Qt::black);
+}
 
 bool ShownPicture::comparable(const QRect& drawn, const QImage& picture, QPoint toSource) const {
     return picture.depth() == 32 && picture.rect().contains(drawn.translated(toSource));
@@ -35,10 +44,8 @@ QRegion ShownPicture::changedIn(const QRect& area, const QImage& picture, const 
     // tiles, left to right: each run of changed tiles one rectangle, in the
     // order a region keeps them.
     changed_.clear();
-    const int firstRow = drawn.top() / kTile, lastRow = drawn.bottom() / kTile;
-    const int firstColumn = drawn.left() / kTile, lastColumn = drawn.right() / kTile;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
+    for (int row = drawn.top() / kTile; row <= drawn.bottom() / kTile; ++row) {
+        for (int column = drawn.left() / kTile; column <= drawn.right() / kTile; ++column) {
             const QRect tile = QRect(column * kTile, row * kTile, kTile, kTile) & drawn;
             const bool changed = !known_[size_t(row) * size_t(columns_) + size_t(column)] ||
                                  differ(shown_, tile.topLeft(), picture, tile.topLeft() + toSource, tile.width(), tile.height());
@@ -54,37 +61,51 @@ QRegion ShownPicture::changedIn(const QRect& area, const QImage& picture, const 
     return region;
 }
 
+QRegion ShownPicture::takeChanges(const QRect& area, const QImage& picture, const QRect& source) {
+    const QRegion changed = changedIn(area, picture, source);
+    const QPoint toSource = source.topLeft() - area.topLeft();
+    for (const QRect& part : changed) take(part, picture, part.translated(toSource), Copy::All);
+    return changed;
+}
+
+void ShownPicture::complete(const QRect& area, const QImage& picture, const QRect& source) {
+    take(area, picture, source, Copy::WhereNotKnown);
+}
+
+void ShownPicture::nowShows(const QRect& area, const QImage& picture, const QRect& source) {
+    take(area, picture, source, Copy::All);
+}
+
+void ShownPicture::take(const QRect& area, const QImage& picture, const QRect& source, Copy which) {
+    const QRect drawn = area & shown_.rect();
+    if (drawn.isEmpty()) return;
+    const QPoint toSource = source.topLeft() - area.topLeft();
+    if (!comparable(drawn, picture, toSource)) {
+        forget(drawn);
+        return;
+    }
+    // A tile taken whole is known from now on; one taken in part stays as
+    // known as it was (its other pixels did not change).
+    for (int row = drawn.top() / kTile; row <= drawn.bottom() / kTile; ++row)
+        for (int column = drawn.left() / kTile; column <= drawn.right() / kTile; ++column) {
+            if (which == Copy::WhereNotKnown && known(row, column)) continue;
+            const QRect tile = QRect(column * kTile, row * kTile, kTile, kTile) & shown_.rect();
+            copyPart(shown_, tile & drawn, picture, toSource);
+            if (drawn.contains(tile)) known(row, column) = true;
+        }
+}
+
 void ShownPicture::forget(const QRect& area) {
     const QRect drawn = area & shown_.rect();
     if (drawn.isEmpty()) return;
     for (int row = drawn.top() / kTile; row <= drawn.bottom() / kTile; ++row)
-        for (int column = drawn.left() / kTile; column <= drawn.right() / kTile; ++column)
-            known_[size_t(row) * size_t(columns_) + size_t(column)] = false;
+        for (int column = drawn.left() / kTile; column <= drawn.right() / kTile; ++column) known(row, column) = false;
 }
 
-void ShownPicture::nowShows(const QRect& area, const QImage& picture, const QRect& source) {
-    const QRect drawn = area & shown_.rect();
-    if (drawn.isEmpty()) return;
-    const QPoint toSource = source.topLeft() - area.topLeft();
-    const bool copied = comparable(drawn, picture, toSource);
-    if (copied) {
-        const size_t bytes = size_t(drawn.width()) * 4;
-        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
-            std::memcpy(shown_.scanLine(y) + drawn.left() * 4,
-                        picture.constScanLine(y + toSource.y()) + (drawn.left() + toSource.x()) * 4, bytes);
-    }
-    // A tile drawn whole is known from now on; one drawn in part stays as
-    // known as it was (its other pixels did not change); one shown from a
-    // picture that cannot be kept is no longer known.
-    for (int row = drawn.top() / kTile; row <= drawn.bottom() / kTile; ++row)
-        for (int column = drawn.left() / kTile; column <= drawn.right() / kTile; ++column) {
-            const QRect tile = QRect(column * kTile, row * kTile, kTile, kTile) & shown_.rect();
-            std::vector<bool>::reference known = known_[size_t(row) * size_t(columns_) + size_t(column)];
-            if (!copied)
-                known = false;
-            else if (drawn.contains(tile))
-                known = true;
-        }
+QRegion widenedByAPixel(const QRegion& region, const QRect& bounds) {
+    QRegion wider;
+    for (const QRect& part : region) wider += part.adjusted(-1, -1, 1, 1) & bounds;
+    return wider;
 }
 
 }  // namespace folianto
