@@ -393,29 +393,38 @@ QRect fittedView(const FittedScreen& f) {
 // Each row of the view read once from the world and written across a whole
 // screen row (in as many copies of it as fill the row); each screen row
 // after the first of a view row copied from the one above.
+// The floor's way of filling `drawn` of the screen from `part` of the
+// world: each world row read once and written across a whole screen row (in
+// as many copies as fill it), each screen row after the first of a world
+// row copied from the one above.
+void floorFill(QImage& screen, const QRect& drawn, const QImage& world, const QRect& part, double scale,
+               double originY) {
+    const size_t partBytes = size_t(part.width()) * 4;
+    const size_t screenBytes = size_t(drawn.width()) * 4;
+    int lastRow = -1;
+    const uchar* above = nullptr;
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+        uchar* to = screen.scanLine(y) + drawn.left() * 4;
+        const int row = part.top() + int((y + 0.5 - originY) / scale);
+        if (row == lastRow) {
+            std::memcpy(to, above, screenBytes);
+            continue;
+        }
+        const uchar* from = world.constScanLine(row) + part.left() * 4;
+        for (size_t done = 0; done < screenBytes; done += partBytes)
+            std::memcpy(to + done, from, std::min(partBytes, screenBytes - done));
+        lastRow = row;
+        above = to;
+    }
+}
+
 template <const FittedScreen& f>
 void FittedPaintFloor(benchmark::State& state) {
     const QImage& world = *game->state().worldClean;
     QImage screen = blackScreen(f);
     const QRect drawn = fittedView(f);
-    const size_t viewBytes = size_t(kViewInWorld.width()) * 4;
-    const size_t screenBytes = size_t(drawn.width()) * 4;
     for (auto _ : state) {
-        int lastRow = -1;
-        uchar* above = nullptr;
-        for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
-            uchar* to = screen.scanLine(y) + drawn.left() * 4;
-            const int row = kViewInWorld.top() + int((y + 0.5 - f.viewOrigin.y()) / f.scale);
-            if (row == lastRow) {
-                std::memcpy(to, above, screenBytes);
-                continue;
-            }
-            const uchar* from = world.constScanLine(row) + kViewInWorld.left() * 4;
-            for (size_t done = 0; done < screenBytes; done += viewBytes)
-                std::memcpy(to + done, from, std::min(viewBytes, screenBytes - done));
-            lastRow = row;
-            above = to;
-        }
+        floorFill(screen, drawn, world, kViewInWorld, f.scale, f.viewOrigin.y());
         benchmark::DoNotOptimize(screen.constBits());
         benchmark::ClobberMemory();
     }
@@ -469,23 +478,8 @@ void WalkingRepaintFloor4K(benchmark::State& state) {
         for (const QRect& part : changed) {
             const QRect drawn = QRectF(origin + QPointF(part.topLeft()) * k2160.scale, QSizeF(part.size()) * k2160.scale)
                                     .toAlignedRect() & screen.rect();
-            const size_t bytes = size_t(drawn.width()) * 4;
-            int lastRow = -1;
-            const uchar* above = nullptr;
-            for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
-                uchar* to = screen.scanLine(y) + drawn.left() * 4;
-                const int row = kViewAfterAStep.top() + int((y + 0.5 - origin.y()) / k2160.scale);
-                if (row == lastRow) {
-                    std::memcpy(to, above, bytes);
-                    continue;
-                }
-                const uchar* from = world.constScanLine(row) + (kViewAfterAStep.left() + part.left()) * 4;
-                const size_t pictureBytes = size_t(part.width()) * 4;
-                for (size_t done = 0; done < bytes; done += pictureBytes)
-                    std::memcpy(to + done, from, std::min(pictureBytes, bytes - done));
-                lastRow = row;
-                above = to;
-            }
+            floorFill(screen, drawn, world, part.translated(kViewAfterAStep.topLeft()), k2160.scale,
+                      origin.y() + part.top() * k2160.scale);
         }
         benchmark::DoNotOptimize(screen.constBits());
         benchmark::ClobberMemory();

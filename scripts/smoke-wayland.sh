@@ -74,30 +74,12 @@ wait "$game" 2>/dev/null || true
 game=""
 
 # Qt's Wayland text input, in Qt 6.4, needs a seat; this compositor has no
-# keyboard or mouse, so the tests use no input method.
-#
-# Qt 6.4's Wayland client now and then aborts inside libwayland when one of
-# its windows goes away while the compositor's frame callback for it is being
-# handled on Qt's event thread (a race in Qt, mended in later Qt releases; the
-# game itself makes one window and keeps it). The suite makes and destroys
-# hundreds of windows, so on a busy machine it can meet that race. A run that
-# ends in exactly that abort, with no test failed before it, runs once more;
-# a failed test, or any other end, fails at once.
-run_suite() {  # log
-  QT_IM_MODULE=none "$build/tests/folianto_tests" --gtest_brief=1 >"$1" 2>&1
-}
-qt_wayland_race() {  # log
-  grep -qE "wl_proxy_unref: Assertion .proxy->refcount > 0. failed|QWaitCondition::wakeAll\(\): mutex unlock failure" "$1" \
-    && ! grep -q "^\[  FAILED  \]" "$1"
-}
-if ! run_suite "$shots/tests.log"; then
-  qt_wayland_race "$shots/tests.log" \
-    || { tail -n 60 "$shots/tests.log"; fail "the tests failed on the Wayland platform"; }
-  echo "wayland: Qt's Wayland client aborted in libwayland, with no test failed before; the suite runs once more:"
-  grep -E "wl_proxy_unref|QWaitCondition" "$shots/tests.log" | head -n 2
-  mv "$shots/tests.log" "$shots/tests-aborted.log"
-  run_suite "$shots/tests.log" \
-    || { tail -n 60 "$shots/tests.log"; fail "the tests failed on the Wayland platform"; }
-fi
+# keyboard or mouse, so the tests use no input method. The suite makes and
+# takes down hundreds of windows: each must go without an abort in
+# libwayland (the game holds the compositor's events while a window goes,
+# platform/services/WaylandEventsHeld), and any failed test, hang or abort
+# fails the run.
+QT_IM_MODULE=none timeout 600 "$build/tests/folianto_tests" --gtest_brief=1 >"$shots/tests.log" 2>&1 \
+  || { tail -n 60 "$shots/tests.log"; fail "the tests failed on the Wayland platform"; }
 tail -n 1 "$shots/tests.log"
 echo "wayland: the suite passed on the Wayland platform"

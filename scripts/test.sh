@@ -95,6 +95,10 @@ for compositor in mutter kwin; do
   done
 done
 
+stage "a desktop scaled by 2 (a 4K screen at 200 %): KWin's output at scale 2, and Qt told so on a 3840 x 2160 X server"
+bash scripts/desktop.sh build kwin wayland 2
+bash scripts/walk.sh build fit-x2
+
 stage "Debian package, unpacked and started"
 bash scripts/package-test.sh build
 

@@ -24,6 +24,9 @@
 # written by SDL's disk driver (.../heard.raw).
 # Usage: scripts/walk.sh BUILD_DIR [SCALE [LANG]]
 #   SCALE: "fit" (default): the game as large as a 1920 x 1080 screen allows;
+#          "fit-x2": as large as a 3840 x 2160 screen allows on a desktop
+#          scaled by 2 (Qt told QT_SCALE_FACTOR=2, as a desktop at 200 %
+#          tells its programs);
 #          a number N: started with --scale N on a screen of 1280N x 1024N.
 #   LANG:  the game's language, "de" (the original, default) or "en".
 set -euo pipefail
@@ -45,8 +48,11 @@ source "$(dirname "$0")/lib/gamearea.sh"
 source "$(dirname "$0")/lib/walk-steps.sh"
 game=""
 trap stop_game_and_xserver EXIT
+desktop=()
 if [ "$scale" = fit ]; then
   screen_w=1920 screen_h=1080 options=()
+elif [ "$scale" = fit-x2 ]; then
+  screen_w=3840 screen_h=2160 options=() desktop=(QT_SCALE_FACTOR=2)
 else
   screen_w=$(awk -v n="$scale" 'BEGIN {printf "%d", 1280 * n}')
   screen_h=$(awk -v n="$scale" 'BEGIN {printf "%d", 1024 * n}')
@@ -58,7 +64,7 @@ start_xserver "$probe" "$screen_w" "$screen_h" || { echo "walk: could not start 
 WALK_WHAT="scale $scale" WALK_SHOTS=$shots WALK_LANGUAGE=$language WALK_CAPTION=yes
 WALK_CONFIG="$shots/config" WALK_HEARD="$shots/heard.raw"
 (cd "$build/run" && XDG_CONFIG_HOME="$WALK_CONFIG" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WALK_HEARD" \
-  exec ./folianto "${options[@]}") >"$log" 2>&1 &
+  exec env "${desktop[@]}" ./folianto "${options[@]}") >"$log" 2>&1 &
 game=$!
 
 # The walk's hands and eyes in the X server: xdotool types and clicks, and
@@ -89,7 +95,13 @@ done
 [ -n "$win" ] || fail "no window covering the $screen_w x $screen_h screen"
 read_game_area "$win" || fail "the window does not tell where the game area lies"
 echo "walk: the game area lies at $AREA_X, $AREA_Y on the $screen_w x $screen_h screen, at scale $AREA_SCALE"
-if [ "$scale" != fit ]; then
+if [ "${scale#fit}" != "$scale" ]; then
+  # As large as the screen allows, on a desktop scaled by 2 too: the same
+  # share of the screen as on a 1920 x 1080 one.
+  awk -v a="$AREA_SCALE" -v w="$screen_w" -v h="$screen_h" \
+    'BEGIN {s = (w / 785 < h / 549) ? w / 785 : h / 549; exit !(a > s - 0.001 && a < s + 0.001)}' \
+    || fail "the game area is at scale $AREA_SCALE, not as large as the $screen_w x $screen_h screen allows"
+else
   awk -v a="$AREA_SCALE" -v n="$scale" 'BEGIN {exit !(a > n - 0.001 && a < n + 0.001)}' \
     || fail "started with --scale $scale, the game area is at scale $AREA_SCALE"
 fi

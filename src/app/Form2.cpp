@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include "platform/controls/DisplayScale.h"
 #include "platform/services/Platform.h"
+#include "platform/services/WaylandEventsHeld.h"
 #include "platform/controls/X11Text.h"
 #include "ui_Form2.h"
 
@@ -22,7 +24,13 @@ Form2::Form2(Platform& platform)
     Timer1.onTick([this] { platform_.boundary.run("Form2.Timer1Timer", [this] { Timer1Timer(); }); });
 }
 
-Form2::~Form2() = default;
+Form2::~Form2() {
+    // The window is taken down with the compositor's events held (see
+    // WaylandEventsHeld).
+    const WaylandEventsHeld held;
+    destroy();
+}
+
 
 void Form2::holdGameArea(QWidget& gameArea) {
     gameArea_ = &gameArea;
