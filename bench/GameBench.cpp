@@ -601,17 +601,17 @@ int main(int argc, char** argv) {
     // 2.3x to 3.0x since. 5x still catches the search map as it was before
     // its sums were kept packed (8.1x). A title read aloud that was made
     // ready hands its kept samples to the mixer as an async play hands a
-    // stored sound's: 1.5x to 2.1x (a walk over the kept lines, a fraction of
-    // a microsecond); 3x leaves room for the machine's noise and still
-    // catches a line made or copied anew each time it is read (thousands of
-    // times slower).
+    // stored sound's, each timed a hundred at a time: 1.24x to 1.27x (a walk
+    // over the kept lines, a fraction of a microsecond); 2x still catches a
+    // line made or copied anew each time it is read (thousands of times
+    // slower).
     const Budget budgets[] = {
         {"RefreshTick", "RefreshFloor", 1.75},    {"CycleTick", "CycleFloor", 3.0},
         {"CycleTickAllMissing", "CycleFloor", 3.0}, {"WorldRepaint", "RepaintFloor", 1.5},
         {"NewGameSetup", "WorldFloor", 5.0},     {"SearchMap", "SearchMapFloor", 5.0},
         {"AdversaryTick", "AdversaryFloor", 4.0}, {"FittedPaint", "FittedPaintFloor", 3.5},
         {"FittedPaint4K", "FittedPaintFloor4K", 1.8},     {"WalkingRepaint4K", "WalkingRepaintFloor4K", 2.0},
-        {"ReadPreparedLine", "AsyncPlay", 3.0},
+        {"ReadPreparedLine", "AsyncPlay", 2.0},
     };
     bool failed = false;
     std::printf("\n%-20s %12s  %-15s %12s  %7s  %7s  %s\n", "work", "median us", "floor", "median us", "ratio",

@@ -49,17 +49,21 @@ void SoundLengthFloor(benchmark::State& state) {
     for (auto _ : state) QThread::msleep(ulong(length));
 }
 
+// Plays quicker than a microsecond are timed a hundred at a time (the
+// clock's own cost would be most of one), and each reported as its share.
+constexpr int kQuickPlaysATime = 100;
+
 // Each row times its own loop, so that the part of the sound is reported
-// from the same run.
+// from the same run; `times` plays a timing.
 template <class Play>
-void timedPlays(benchmark::State& state, Play play) {
+void timedPlays(benchmark::State& state, Play play, int times = 1) {
     if (soundLengthMs() <= 0) return state.SkipWithError("gut2.wav missing from the working folder");
     SdlSound& sound = silentSound();
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        play(sound);
-        const auto took = std::chrono::steady_clock::now() - start;
+        for (int i = 0; i < times; ++i) play(sound);
+        const auto took = (std::chrono::steady_clock::now() - start) / times;
         total += std::chrono::duration<double, std::micro>(took).count();
         state.SetIterationTime(std::chrono::duration<double>(took).count());
     }
@@ -71,7 +75,7 @@ void SyncPlay(benchmark::State& state) {
 }
 
 void AsyncPlay(benchmark::State& state) {
-    timedPlays(state, [](SdlSound& sound) { sound.play(kBenchSound, PlayMode::Async); });
+    timedPlays(state, [](SdlSound& sound) { sound.play(kBenchSound, PlayMode::Async); }, kQuickPlaysATime);
     silentSound().play(QString(), PlayMode::Async);  // stops it
 }
 
@@ -109,14 +113,17 @@ void ReadPreparedLine(benchmark::State& state) {
     int started = 0;
     sound.lineStarted = [&](const QString&) { ++started; };
     int next = 0;
+    const Voice voice = texts.voice();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        sound.say(titles[next++ % titles.size()], texts.voice());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        for (int i = 0; i < kQuickPlaysATime; ++i) sound.say(titles[next++ % titles.size()], voice);
+        state.SetIterationTime(
+            std::chrono::duration<double>((std::chrono::steady_clock::now() - start) / kQuickPlaysATime).count());
     }
     sound.say(QString(), texts.voice());
     sound.lineStarted = nullptr;
-    if (started != int(state.iterations())) return state.SkipWithError("a prepared line did not start in its call");
+    if (started != int(state.iterations()) * kQuickPlaysATime)
+        return state.SkipWithError("a prepared line did not start in its call");
 }
 
 // A line nobody asked for before: from say() until it is handed to the

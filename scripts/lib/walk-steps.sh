@@ -30,14 +30,11 @@ shot() { step=$((step + 1)); keep "$(printf '%s/%02d-%s' "$WALK_SHOTS" "$step" "
 click() { press_at "$(screen_x "$1")" "$(screen_y "$2")"; }
 count() { look $(region_of "$1" "$2" "$3" "$4") "$5" "${6:-40}"; }
 region() { look_hash $(region_of "$1" "$2" "$3" "$4"); }
-# wait_for SECONDS WHAT COMMAND...: until COMMAND succeeds.
+# wait_for SECONDS WHAT COMMAND...: until COMMAND succeeds, asked ten times
+# a second (or as often as a picture can be taken) for SECONDS seconds.
 wait_for() {
-  local seconds=$1 what=$2 until=$((SECONDS + $1)); shift 2
-  while :; do
-    "$@" && return 0
-    [ "$SECONDS" -ge "$until" ] && break
-    sleep 0.1
-  done
+  local seconds=$1 what=$2; shift 2
+  for _ in $(seq $((seconds * 10))); do "$@" && return 0; sleep 0.1; done
   fail "no $what after $seconds s"
 }
 # reads WHAT GX GY GW GH WORD...: each WORD (a whole word, or words) is read
