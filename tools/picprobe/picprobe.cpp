@@ -32,6 +32,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/ProbeCommandLine.h"
+
 namespace {
 
 bool near(QRgb pixel, QRgb colour, int tolerance) {
@@ -102,17 +104,8 @@ const char* const kUsage =
     "  --help    show this text\n"
     "Exit code 1 when the file cannot be read, 2 on a wrong command line.\n";
 
-int wrongUse(const char* what, const char* name) {
-    std::fprintf(stderr, "picprobe: %s%s%s\n%s", what, *name ? " " : "", name, kUsage);
-    return 2;
-}
-
 // The arguments each command takes after its name, the file among them.
-struct Command {
-    const char* name;
-    int arguments;
-};
-constexpr Command kCommands[] = {{"size", 1}, {"count", 7}, {"box", 7}, {"hash", 5}, {"letters", 7}, {"uneven", 8}};
+constexpr probe::Command kCommands[] = {{"size", 1}, {"count", 7}, {"box", 7}, {"hash", 5}, {"letters", 7}, {"uneven", 8}};
 
 // The game pixel that screen pixel `screen` shows, as the game draws it:
 // the one under the screen pixel's middle, the earlier one on an edge.
@@ -138,21 +131,8 @@ long uneven(const QImage& picture, QPointF corner, double scale, const QRect& pa
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        // A number may be negative; an option has two dashes, or one before the command.
-        if (std::strncmp(argv[i], "--", 2) == 0 || (i == 1 && argv[i][0] == '-'))
-            return wrongUse("unknown option", argv[i]);
-    }
-    if (argc < 2) return wrongUse("no command given", "");
-    const Command* command = nullptr;
-    for (const Command& c : kCommands)
-        if (std::strcmp(argv[1], c.name) == 0) command = &c;
-    if (!command) return wrongUse("unknown command", argv[1]);
-    if (argc != 2 + command->arguments) return wrongUse("wrong number of arguments to", argv[1]);
+    const probe::Judgement judged = probe::judge({"picprobe", kUsage, kCommands}, argc, argv);
+    if (judged.exitCode) return *judged.exitCode;
     const QImage picture = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     if (picture.isNull()) {
         std::fprintf(stderr, "picprobe: cannot read %s\n", argv[2]);

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ProbeCommandLine.h"
+
 namespace {
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
@@ -225,41 +227,18 @@ const char* const kUsage =
     "  --help       show this text\n"
     "Exit code 2 on a wrong command line or when the X server cannot be reached.\n";
 
-int wrongUse(const char* what, const char* name) {
-    std::fprintf(stderr, "xprobe: %s%s%s\n%s", what, *name ? " " : "", name, kUsage);
-    return 2;
-}
-
 // Each command and how many arguments follow its name (at least that many
 // for time-to-map, whose program takes its own).
-struct Command {
-    const char* name;
-    int arguments;
-};
-constexpr Command kCommands[] = {{"list", 0}, {"close", 1}, {"shot", 2},
-                                 {"hash", 5}, {"count", 7}, {"time-to-map", 3}};
+constexpr probe::Command kCommands[] = {{"list", 0}, {"close", 1}, {"shot", 2},
+                                        {"hash", 5}, {"count", 7}, {"time-to-map", 3, true}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     // The command line is judged before the X server is asked: --help needs none.
-    const bool startsProgram = argc >= 2 && std::strcmp(argv[1], "time-to-map") == 0;
-    const int ours = startsProgram ? std::min(argc, 4) : argc;  // the program's own arguments are its to judge
-    for (int i = 1; i < ours; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (std::strncmp(argv[i], "--", 2) == 0 || (i == 1 && argv[i][0] == '-'))
-            return wrongUse("unknown option", argv[i]);
-    }
-    if (argc < 2) return wrongUse("no command given", "");
-    const Command* command = nullptr;
-    for (const Command& c : kCommands)
-        if (std::strcmp(argv[1], c.name) == 0) command = &c;
-    if (!command) return wrongUse("unknown command", argv[1]);
-    if (startsProgram ? argc < 2 + command->arguments : argc != 2 + command->arguments)
-        return wrongUse("wrong number of arguments to", argv[1]);
+    const probe::Judgement judged = probe::judge({"xprobe", kUsage, kCommands}, argc, argv);
+    if (judged.exitCode) return *judged.exitCode;
+    const bool startsProgram = judged.command->takesMore;
 
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (!c || xcb_connection_has_error(c)) {
