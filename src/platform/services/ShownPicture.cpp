@@ -47,7 +47,7 @@ QRegion ShownPicture::changedIn(const QRect& area, const QImage& picture, const 
     for (int row = drawn.top() / kTile; row <= drawn.bottom() / kTile; ++row) {
         for (int column = drawn.left() / kTile; column <= drawn.right() / kTile; ++column) {
             const QRect tile = QRect(column * kTile, row * kTile, kTile, kTile) & drawn;
-            const bool changed = !known_[size_t(row) * size_t(columns_) + size_t(column)] ||
+            const bool changed = !known(row, column) ||
                                  differ(shown_, tile.topLeft(), picture, tile.topLeft() + toSource, tile.width(), tile.height());
             if (!changed) continue;
             if (!changed_.empty() && changed_.back().top() == tile.top() && changed_.back().right() + 1 == tile.left())

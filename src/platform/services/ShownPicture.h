@@ -46,9 +46,9 @@ private:
     enum class Copy { All, WhereNotKnown };
     void take(const QRect& area, const QImage& picture, const QRect& source, Copy which);
     bool comparable(const QRect& drawn, const QImage& picture, QPoint toSource) const;
-    std::vector<bool>::reference known(int row, int column) {
-        return known_[size_t(row) * size_t(columns_) + size_t(column)];
-    }
+    size_t tileAt(int row, int column) const { return size_t(row) * size_t(columns_) + size_t(column); }
+    std::vector<bool>::reference known(int row, int column) { return known_[tileAt(row, column)]; }
+    bool known(int row, int column) const { return known_[tileAt(row, column)]; }
 
     QImage shown_;
     int columns_;              // tiles a row
