@@ -3,13 +3,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QGuiApplication>
 #include <QScreen>
 
 #include "platform/controls/DisplayScale.h"
 #include "platform/services/Platform.h"
-#include "platform/services/WaylandEventsHeld.h"
 #include "platform/controls/X11Text.h"
+#include "platform/services/WaylandEventsHeld.h"
 #include "ui_Form2.h"
 
 namespace folianto {
@@ -30,7 +29,6 @@ Form2::~Form2() {
     const WaylandEventsHeld held;
     destroy();
 }
-
 
 void Form2::holdGameArea(QWidget& gameArea) {
     gameArea_ = &gameArea;
