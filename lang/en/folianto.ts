@@ -66,7 +66,7 @@
     <message>
         <source>Welches der Bücher soll ich suchen? Klicke es an.</source>
         <extracomment>The search computer asks which of the wanted books it shall look for; the books are shown below it as pictures.</extracomment>
-        <translation>Which book shall I look for? Click on it.</translation>
+        <translation>Which book should I look for? Click on it.</translation>
     </message>
     <message>
         <source>zurück</source>
@@ -75,7 +75,7 @@
 Link at the foot of the help screen: back to the main menu.
 ----------
 Settings: back to the main menu.</extracomment>
-        <translation>back</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Ziel des Spieles</source>
@@ -90,7 +90,7 @@ Settings: back to the main menu.</extracomment>
     <message>
         <source>Steuerung</source>
         <extracomment>Help heading: how the game is controlled.</extracomment>
-        <translation>Controls</translation>
+        <translation>How to play</translation>
     </message>
     <message>
         <source>Man steuert Pello mit den Pfeiltasten durch die Bücherei.Drückt man zusätzlich Shift, fängt Pello an zu rennen.</source>
@@ -106,13 +106,13 @@ Settings: back to the main menu.</extracomment>
         <source>Die Regale                                                                      Pello muss über die Regale laufen und gleichzeitig  Strg drücken, um zu gucken, ob sich eines der zu suchenden Bücher in ihnen befindet.</source>
         <extracomment>Help, the shelves: heading, then a new line, then the text. Ctrl on a shelf looks into it.</extracomment>
         <translation>The shelves
-Walk Pello onto a shelf and press Ctrl to see if one of the wanted books is in it.</translation>
+Walk Pello to a shelf and press Ctrl to see if one of the wanted books is on it.</translation>
     </message>
     <message>
         <source>Die Leseratte                                                                   Die Leseratte will Pello die schon gesammelten Bücher klauen. Daher verfolgt sie Pello durch die ganze Bücherei. Deshalb muss Pello aufpassen, dass die Ratte ihn nicht erreicht.</source>
         <extracomment>Help, the reading rat: heading, then a new line, then the text.</extracomment>
         <translation>The reading rat
-The reading rat wants to steal the books Pello has found. It chases him all over the library, so Pello must watch out that the rat does not catch him.</translation>
+The reading rat wants to steal the books Pello has found. It chases him all over the library, so Pello must not let the rat catch him.</translation>
     </message>
     <message>
         <source>Die Bücherwürmer                                                                Die Bücherwürmer laufen in der Bücherei herum  und vertauschen die Bücher in den Regalen.</source>
@@ -124,7 +124,7 @@ The bookworms crawl around the library and swap the books on the shelves.</trans
         <source>Die Suchcomputer                                                           Mit Hilfe der Suchcomputer kann man Bücher finden, man mit Pello darauf geht und Strg  drückt.                               Ist der Computerbildschirm schwarz ist der Computer aus.</source>
         <extracomment>Help, the search computers: heading, then a new line, then the text.</extracomment>
         <translation>The search computers
-A search computer helps you find books: walk Pello onto it and press Ctrl.
+A search computer helps you find books: walk Pello to it and press Ctrl.
 If its screen is black, the computer is off.</translation>
     </message>
     <message>
@@ -137,7 +137,7 @@ With it you can use the search computers as often as you like. Press Ctrl to pic
         <source>Der Schraubenzieher                                                      Ohne ihn ist der Computer Chip nutzlos. Man hebt ihn mit der Strg-Taste auf</source>
         <extracomment>Help, the screwdriver: heading, then a new line, then the text.</extracomment>
         <translation>The screwdriver
-Without it the computer chip is no use. Press Ctrl to pick it up.</translation>
+The computer chip does not work without it. Press Ctrl to pick it up.</translation>
     </message>
     <message>
         <source>Die Steuerleiste</source>
@@ -182,7 +182,7 @@ Without it the computer chip is no use. Press Ctrl to pick it up.</translation>
     <message>
         <source>Auf der Steuerleiste kann man auch sehen ,ob man einen Schraubenzieher und/oder Computer Chip gefunden hat.</source>
         <extracomment>Help text: the control bar shows whether the screwdriver and the chip were found.</extracomment>
-        <translation>The control bar also shows whether you have found the screwdriver and the computer chip.</translation>
+        <translation>The control bar also shows whether you have found the screwdriver or the computer chip.</translation>
     </message>
     <message>
         <source>Neues Spiel</source>
@@ -246,7 +246,15 @@ Settings: every text of the game is read aloud for children who cannot read yet 
     <message>
         <source>gilt ab dem nächsten Start</source>
         <extracomment>Settings: small note under the full screen choice.</extracomment>
-        <translation>from the next start on</translation>
+        <translation>after a restart</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>The direction the language is written in: LTR (left to right) or RTL (right to left, as Arabic and Hebrew). Translate it as one of these two words only.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -85,7 +85,7 @@ walk_menu_and_help() {
   click 182 232   # "Hilfe"
   wait_for 5 "help screen" more_than 20000 200 100 200 200 $yellow
   shot help
-  [ "$WALK_LANGUAGE" = en ] && reads help 190 40 430 200 back Controls "This is Pello"
+  [ "$WALK_LANGUAGE" = en ] && reads help 190 40 430 200 Back "How to play" "This is Pello"
   click 406 56    # "zurück"
   wait_for 5 "menu again" at_most 100 200 100 200 200 $yellow
   echo "walk: the help screen and back"

@@ -60,9 +60,9 @@ TEST(Editions, TheEnglishEditionSpeaksEnglishOnEveryScreen) {
     EXPECT_EQ(ui.Label8->text(), "Quit");
     EXPECT_EQ(ui.RadioButton1->text(), "Easy");
     EXPECT_EQ(ui.RadioButton3->text(), "Hard");
-    EXPECT_EQ(ui.Label12->text(), "Controls");
-    EXPECT_EQ(ui.Label31->text(), "back");
-    EXPECT_EQ(ui.Label5->text(), "Which book shall I look for? Click on it.");
+    EXPECT_EQ(ui.Label12->text(), "How to play");
+    EXPECT_EQ(ui.Label31->text(), "Back");
+    EXPECT_EQ(ui.Label5->text(), "Which book should I look for? Click on it.");
     EXPECT_EQ(ui.Label6->text(), "Off");
     EXPECT_EQ(ui.Label3->text(), "Found:");
     EXPECT_EQ(ui.Label4->text(), "OPAC") << "the catalogue's name stays";
