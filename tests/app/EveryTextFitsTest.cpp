@@ -127,6 +127,10 @@ TEST(TextFit, TheCheckNamesWhatCannotBeRead) {
     QWidget parent;
     parent.setObjectName("Parent");
     parent.resize(200, 100);
+    // The game's own font, whatever the desktop's default is.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    parent.setFont(font);
     auto* line = new Label(&parent);
     line->setObjectName("Line");
     line->setText("A line much longer than its place");

@@ -5,9 +5,11 @@
 
 #include <QStringList>
 
-#include "Covers.h"
+#include "covers/CoverArt.h"
 #include "LanguageTable.h"
 #include "Output.h"
+
+using namespace folianto;
 
 namespace {
 

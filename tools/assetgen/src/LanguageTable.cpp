@@ -1,6 +1,6 @@
 #include "LanguageTable.h"
 
-#include "Covers.h"
+#include "covers/CoverArt.h"
 #include "Output.h"
 
 #include <QFile>
@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <set>
+
+using namespace folianto;
 
 namespace {
 

@@ -8,7 +8,7 @@
 //       only what a further language has of its own, its covers and its
 //       speech, into its folder DIR
 
-#include "Covers.h"
+#include "covers/CoverArt.h"
 #include "LanguageTable.h"
 #include "Output.h"
 #include "Pictures.h"
@@ -24,6 +24,8 @@
 #include <exception>
 #include <future>
 #include <map>
+
+using namespace folianto;
 
 namespace {
 

@@ -1,6 +1,4 @@
-#include "Covers.h"
-
-#include "Figures.h"
+#include "covers/CoverArt.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +9,8 @@
 #include <array>
 #include <cmath>
 
+namespace folianto {
+
 namespace {
 
 // The title plate: 45 x 24 pixels, its text kept 1.5 pixels off each side.
@@ -19,6 +19,17 @@ constexpr double kPlateHeight = 24;
 constexpr double kTitleWidth = kPlateWidth - 3;
 constexpr int kLargestTitlePixels = 10;
 constexpr int kSmallestTitlePixels = 7;
+// A further language's title may narrow its letters to this share of their
+// width before it takes a smaller size: a long word ("Caterpillar") stays
+// readable larger when slightly narrower.
+constexpr int kNarrowestStretch = 85;
+
+void prepare(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
 
 // The words of `line` on as many lines as `width` needs; nothing when one
 // word alone is wider.
@@ -307,12 +318,9 @@ void drawMedallion(QPainter &p, QPointF at, double r, int emblem, QColor tint)
     p.restore();
 }
 
-void drawTitlePlate(QPainter &p, const QRectF &plate, const TitleLayout &title, QColor tint)
+void drawTitleText(QPainter &p, const QRectF &plate, const TitleLayout &title)
 {
-    p.setPen(QPen(QColor(40, 30, 40), 1.0));
-    p.setBrush(tint);
-    p.drawRoundedRect(plate, 3, 3);
-    p.setFont(titleFont(title.pixels));
+    p.setFont(titleFont(title.pixels, title.stretch));
     p.setPen(QColor(25, 25, 70));
     // Each line centred in its share of the plate's height.
     const int count = static_cast<int>(title.lines.size());
@@ -323,35 +331,66 @@ void drawTitlePlate(QPainter &p, const QRectF &plate, const TitleLayout &title, 
     }
 }
 
+void drawTitlePlate(QPainter &p, const QRectF &plate, const TitleLayout &title, QColor tint)
+{
+    p.setPen(QPen(QColor(40, 30, 40), 1.0));
+    p.setBrush(tint);
+    p.drawRoundedRect(plate, 3, 3);
+    drawTitleText(p, plate, title);
+}
+
+// Where book `n`'s title plate stands on its cover.
+QRectF plateOf(const CoverDesign &d)
+{
+    switch (d.layout) {
+    case 0: return QRectF(5.5, 5.5, kPlateWidth, kPlateHeight);
+    case 1: return QRectF(5.5, 44.5, kPlateWidth, kPlateHeight);
+    default: return QRectF(5.5, 27.5, kPlateWidth, kPlateHeight);
+    }
+}
+
 } // namespace
 
 QColor coverRim() { return QColor(34, 22, 18); }
 
-QFont titleFont(int pixels)
+QFont titleFont(int pixels, int stretch)
 {
     QFont font("Liberation Sans");
     font.setBold(true);
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setPixelSize(pixels);
+    if (stretch != 100)
+        font.setStretch(stretch);
     return font;
 }
 
-std::optional<TitleLayout> layOutTitle(const QString &title)
+namespace {
+
+std::optional<TitleLayout> layOutTitleIn(const QString &title, int pixels, int stretch)
+{
+    const QFontMetricsF fm(titleFont(pixels, stretch));
+    TitleLayout layout{pixels, stretch, {}};
+    for (const QString &given : title.split('\n')) {
+        const auto wrapped = wrapWords(given, fm, kTitleWidth);
+        if (!wrapped)
+            return std::nullopt;
+        layout.lines.insert(layout.lines.end(), wrapped->begin(), wrapped->end());
+    }
+    if (layout.lines.empty() || layout.lines.size() * fm.height() > kPlateHeight)
+        return std::nullopt;
+    return layout;
+}
+
+} // namespace
+
+std::optional<TitleLayout> layOutTitle(const QString &title, TitleFit fit)
 {
     for (int pixels = kLargestTitlePixels; pixels >= kSmallestTitlePixels; --pixels) {
-        const QFontMetricsF fm(titleFont(pixels));
-        TitleLayout layout{pixels, {}};
-        bool fits = true;
-        for (const QString &given : title.split('\n')) {
-            const auto wrapped = wrapWords(given, fm, kTitleWidth);
-            if (!wrapped) {
-                fits = false;
-                break;
-            }
-            layout.lines.insert(layout.lines.end(), wrapped->begin(), wrapped->end());
-        }
-        if (fits && !layout.lines.empty() && layout.lines.size() * fm.height() <= kPlateHeight)
+        if (auto layout = layOutTitleIn(title, pixels, 100))
             return layout;
+        if (fit == TitleFit::Narrowed)
+            if (auto layout = layOutTitleIn(title, pixels, kNarrowestStretch))
+                return layout;
     }
     return std::nullopt;
 }
@@ -393,16 +432,16 @@ QImage drawCover(int n, const TitleLayout &title)
     const QColor tint = kTints[d.tint];
     switch (d.layout) {
     case 0:
-        drawTitlePlate(p, QRectF(5.5, 5.5, 45, 24), title, tint);
+        drawTitlePlate(p, plateOf(d), title, tint);
         drawMedallion(p, {28.5, 51}, 14, d.emblem, tint);
         break;
     case 1:
         drawMedallion(p, {28.5, 22}, 14, d.emblem, tint);
-        drawTitlePlate(p, QRectF(5.5, 44.5, 45, 24), title, tint);
+        drawTitlePlate(p, plateOf(d), title, tint);
         break;
     default:
         drawMedallion(p, {18, 14}, 9.5, d.emblem, tint);
-        drawTitlePlate(p, QRectF(5.5, 27.5, 45, 24), title, tint);
+        drawTitlePlate(p, plateOf(d), title, tint);
         drawMedallion(p, {39, 62}, 9.5, d.emblem, tint);
         break;
     }
@@ -421,3 +460,20 @@ QImage drawCover(int n, const TitleLayout &title)
         }
     return img;
 }
+
+void retitleCover(QImage &cover, int n, const TitleLayout &title)
+{
+    const CoverDesign d = coverDesign(n);
+    const QRectF plate = plateOf(d);
+    QPainter p(&cover);
+    prepare(p);
+    // Inside the plate's rim only: the rim stays as the cover was drawn,
+    // and the title that stood there goes under the plate's own colour.
+    QPainterPath inside;
+    inside.addRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    p.setClipPath(inside);
+    p.fillRect(plate, kTints[d.tint]);
+    drawTitleText(p, plate, title);
+}
+
+}  // namespace folianto
