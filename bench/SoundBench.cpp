@@ -101,7 +101,7 @@ QStringList twelveTitles(const LanguageTexts& texts) {
 }
 
 void ReadPreparedLine(benchmark::State& state) {
-    const LanguageTexts texts = LanguageTexts::inForce();
+    const LanguageTexts texts = LanguageTexts::of(QStringLiteral("de"));
     const QStringList titles = twelveTitles(texts);
     if (texts.empty() || titles.contains(QString())) return state.SkipWithError("texts.txt missing or short");
     SdlSound& sound = silentSound();
@@ -129,7 +129,7 @@ void ReadPreparedLine(benchmark::State& state) {
 // A line nobody asked for before: from say() until it is handed to the
 // mixer, wall time, the making on espeak-ng's thread included.
 void LineMadeOnRequest(benchmark::State& state) {
-    const LanguageTexts texts = LanguageTexts::inForce();
+    const LanguageTexts texts = LanguageTexts::of(QStringLiteral("de"));
     if (texts.empty()) return state.SkipWithError("texts.txt missing");
     SdlSound& sound = silentSound();
     int started = 0;

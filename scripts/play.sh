@@ -18,6 +18,6 @@ for argument in "$@"; do
 done
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target folianto
+cmake --build build -j "$(nproc)" --target folianto languages
 cd build/run
 exec ./folianto "$@"

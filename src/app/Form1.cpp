@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "app/HighlightFrame.h"
+#include "app/Language.h"
 #include "app/Menu.h"
 #include "app/SettingsPage.h"
 #include "app/TextFit.h"
@@ -87,6 +88,7 @@ void Form1::buildLayout() {
     // Each text holds its words in the language in force.
     menu_->fitHelp();
     fitTexts(*this);
+    view_.alignMenuEntries();
     keepKeysForTheGame();
 
     // The settings in force this run: the volumes and reading aloud.
@@ -94,7 +96,7 @@ void Form1::buildLayout() {
     platform_.sound.setVolume(SoundGroup::Speech, settings.speechVolume);
     platform_.sound.setVolume(SoundGroup::Effects, settings.effectsVolume);
     platform_.sound.setVolume(SoundGroup::Tune, settings.tuneVolume);
-    readAloud_.useLanguage(LanguageTexts::inForce());
+    useLanguage(settings.language);
     readAloud_.setOn(settings.readAloud);
     settingsPage_ = std::make_unique<SettingsPage>(*game_, *ui_, *this, readAloud_, start_.file, settings,
                                                    start_.languages);
@@ -465,8 +467,19 @@ bool Form1::switchLanguage(const QString& code) {
     view_.retranslate();
     menu_->fitHelp();
     fitTexts(*this);
-    readAloud_.useLanguage(LanguageTexts::inForce());
+    view_.alignMenuEntries();
+    useLanguage(code);
     return true;
+}
+
+void Form1::useLanguage(const QString& code) {
+    const LanguageTexts texts = LanguageTexts::of(code.isEmpty() ? QString::fromLatin1(language::kOriginal) : code);
+    const bool original = code.isEmpty() || code == QLatin1String(language::kOriginal);
+    // The original's covers bear their titles and its files speak its
+    // announcement; a further language draws and speaks its own.
+    view_.covers().useTitles(original ? nullptr : &texts);
+    platform_.sound.speakInstead(original ? std::map<QString, QString>{} : texts.announcement(), texts.voice());
+    readAloud_.useLanguage(texts);
 }
 
 void Form1::FormCreate() {

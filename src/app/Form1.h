@@ -127,6 +127,9 @@ private:
     // menu's highlight, reading the help, leaving the settings); true when it did.
     bool programKey(int key);
     bool switchLanguage(const QString& code);
+    // The language `code` (the original when empty) in force on the game
+    // area: its covers' titles, its spoken announcement, its voice.
+    void useLanguage(const QString& code);
     void placeMenuHighlight();
     bool comparesRepaints() const;
 

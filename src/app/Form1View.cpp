@@ -1,6 +1,8 @@
 #include "app/Form1View.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <algorithm>
 #include <QFont>
 
 #include "app/ReadAloud.h"
@@ -118,7 +120,53 @@ void Form1View::offerNewGame() {
     newGameOffered_ = true;
     //: Main menu entry after a game: starts the next game.
     ui_.Label7->setText(QCoreApplication::translate("Form1", "Neues Spiel"));
-    ui_.Label7->adjustSize();  // the entry sizes to its caption
+    sizeToCaption(*ui_.Label7);
+    alignMenuEntries();
+}
+
+void Form1View::alignMenuEntries() {
+    QLabel* entries[] = {ui_.Label7, ui_.Label30, ui_.Label8};
+    // An entry whose lines grew taller than the layout's font makes them
+    // (another script) pushes the ones below it down, so that none lies over
+    // the letters of the one above it.
+    for (std::size_t i = 1; i < std::size(entries); ++i) {
+        const int clear = entries[i - 1]->geometry().bottom() + 1;
+        if (entries[i]->y() < clear) entries[i]->move(entries[i]->x(), clear);
+    }
+    // The entries stand in a column from one left edge; written right to
+    // left, they end at one right edge instead, the widest one's.
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft) return;
+    int right = 0;
+    for (QLabel* entry : entries) right = std::max(right, entry->geometry().right());
+    for (QLabel* entry : entries) entry->resize(right - entry->x() + 1, entry->height());
+}
+
+void Form1View::sizeToCaption(QLabel& label) {
+    const QRect before = label.geometry();
+    label.adjustSize();
+    // Lines taller than the layout's font makes them (another script's
+    // font): the label keeps its height, and grows only as far as its
+    // letters need, about its middle.
+    if (label.height() > before.height()) {
+        label.setGeometry(label.x(), before.y(), label.width(), before.height());
+        fitText(label);
+    }
+}
+
+void Form1View::sizeHeading(QLabel& heading) {
+    heading.move(heading.x(), designedTop(heading));
+    heading.adjustSize();
+    // Lines taller than the layout's font makes them (another script's
+    // font): the heading's foot stays where a line of that font would end,
+    // so that its ground, reaching up, leaves the covers below it whole.
+    const int footOfItsFont = heading.fontMetrics().height();
+    if (heading.height() > footOfItsFont) heading.move(heading.x(), heading.y() - (heading.height() - footOfItsFont));
+}
+
+int Form1View::designedTop(const QWidget& control) const {
+    for (const Designed& d : designed_)
+        if (d.control == &control) return d.place.y();
+    return control.y();
 }
 
 // --- the control bar ---
@@ -131,12 +179,19 @@ void Form1View::setRedBook(const QString& pictureFile) { loadPicture(*ui_.Image1
 
 // --- the wanted books' covers and buttons ---
 
-void Form1View::setCoverPicture(int slot, const QString& pictureFile) {
-    loadPicture(image(asset::overviewCoverName(slot)), pictureFile);
+void Form1View::setCoverPicture(int slot, int book) {
+    ImageControl& cover = image(asset::overviewCoverName(slot));
+    justRead_.reset();
+    const QImage picture = covers_.read(book);
+    cover.setPicture(picture);
+    justRead_.emplace(book, picture);
 }
 
-void Form1View::setBookButtonPicture(int slot, const QString& pictureFile) {
-    loadPicture(image(asset::bookButtonName(slot)), pictureFile);
+void Form1View::setBookButtonPicture(int slot, int book) {
+    ImageControl& button = image(asset::bookButtonName(slot));
+    std::optional<std::pair<int, QImage>> read;
+    read.swap(justRead_);
+    button.setPicture(read && read->first == book ? read->second : covers_.read(book));
 }
 
 void Form1View::markBookButton(int slot, int book) {
@@ -191,15 +246,15 @@ void Form1View::setHeading(Heading heading) {
     // The heading may be on show (the overview closing turns back and opens
     // again): sized for "Suchen:", it would cut "Gewonnen" off until the
     // opening ends.
-    if (won) label.adjustSize();
+    if (won) sizeHeading(label);
 }
 
 void Form1View::setHeadingsShown(bool shown) {
     if (shown) {
         // The headings take the size of their captions, so that their ground
         // leaves the covers below them whole and "Gewonnen" shows in full.
-        ui_.Label2->adjustSize();
-        ui_.Label3->adjustSize();
+        sizeHeading(*ui_.Label2);
+        sizeHeading(*ui_.Label3);
     }
     ui_.Label2->setVisible(shown);
     ui_.Label3->setVisible(shown);
@@ -207,10 +262,10 @@ void Form1View::setHeadingsShown(bool shown) {
 
 // --- a found book ---
 
-void Form1View::setFoundCover(const QString& coverFile) {
+void Form1View::setFoundCover(int book) {
     ImageControl& popupCover = *ui_.Image18;
     try {
-        loadPicture(popupCover, coverFile);
+        popupCover.setPicture(covers_.read(book));
     } catch (const LoadFault&) {
         // The plain book of the popup stands in for a cover that cannot be shown.
         popupCover.setStoredPicture(popupCover.storedPicture());
@@ -236,7 +291,8 @@ void Form1View::setOuterPanelShown(int panel, bool shown) {
 }
 
 void Form1View::setBookChoiceShown(bool shown) { ui_.Panel4->setVisible(shown); }
-void Form1View::setChosenCover(const QString& coverFile) { loadPicture(*ui_.such, coverFile); }
+void Form1View::setChosenCover(int book) { ui_.such->setPicture(covers_.read(book)); }
+void Form1View::clearChosenCover() { loadPicture(*ui_.such, asset::kEmptyPicture); }
 void Form1View::setSearchMapShown(bool shown) { ui_.suchfilm->setVisible(shown); }
 void Form1View::setPowerButtonShown(bool shown) { ui_.Label6->setVisible(shown); }
 
@@ -291,7 +347,10 @@ void Form1View::retranslate() {
     ui_.retranslateUi(&area_);
     for (const Designed& d : designed_) {
         d.control->setGeometry(d.place);
-        if (auto* label = qobject_cast<QLabel*>(d.control)) label->setWordWrap(d.wraps);
+        if (auto* label = qobject_cast<QLabel*>(d.control)) {
+            label->setWordWrap(d.wraps);
+            label->setContentsMargins(0, 0, 0, 0);  // as designed: fitting may have given it room for tall letters
+        }
     }
     ui_.Panel11->resize(designedContent_);
     ui_.ScrollBar1->setMaximum(designedScrollMaximum_);

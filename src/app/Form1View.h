@@ -6,7 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/CoverPictures.h"
 #include "state/GameView.h"
+
+class QLabel;
 
 namespace Ui {
 class Form1;
@@ -33,6 +36,9 @@ public:
     // book's title), and makes a new game's titles ready beforehand.
     class ReadAloud* readAloud = nullptr;
 
+    // The covers as the language in force shows them.
+    CoverPictures& covers() { return covers_; }
+
     // Takes the layout as it is built, before its texts are fitted, for
     // retranslate() to start from.
     void rememberDesignedLayout();
@@ -57,12 +63,15 @@ public:
     void hidePlay() override;
     void showMenu() override;
     void offerNewGame() override;
+    // The menu's entries in one column as the language reads: written
+    // right to left, they end at one right edge.
+    void alignMenuEntries();
 
     void setIndicator(Indicator indicator, const QString& pictureFile) override;
     void setRedBook(const QString& pictureFile) override;
 
-    void setCoverPicture(int slot, const QString& pictureFile) override;
-    void setBookButtonPicture(int slot, const QString& pictureFile) override;
+    void setCoverPicture(int slot, int book) override;
+    void setBookButtonPicture(int slot, int book) override;
     void markBookButton(int slot, int book) override;
     void lookUpCover(int slot) override;
     void lookUpBookButton(int slot) override;
@@ -75,14 +84,15 @@ public:
     void setHeading(Heading heading) override;
     void setHeadingsShown(bool shown) override;
 
-    void setFoundCover(const QString& coverFile) override;
+    void setFoundCover(int book) override;
     void setFoundPopupShown(bool shown) override;
     void bookAnnounced(int book) override;
 
     void setTerminalShown(bool shown) override;
     void setOuterPanelShown(int panel, bool shown) override;
     void setBookChoiceShown(bool shown) override;
-    void setChosenCover(const QString& coverFile) override;
+    void setChosenCover(int book) override;
+    void clearChosenCover() override;
     void setSearchMapShown(bool shown) override;
     void setPowerButtonShown(bool shown) override;
 
@@ -95,6 +105,15 @@ public:
     void logSwap(int worm, int wormBook, int shelfBook) override;
 
 private:
+    // A label sized to its caption (adjustSize), without its lines growing
+    // into the controls around it.
+    void sizeToCaption(QLabel& label);
+    // A heading of the book overview sized to its caption, its foot above
+    // the covers.
+    void sizeHeading(QLabel& heading);
+    // Where the layout put the control's top (its top now when it is not
+    // one the layout's texts are remembered for).
+    int designedTop(const QWidget& control) const;
     // The area's control of that name (any letter case), or a LookupFault.
     QWidget& control(const QString& name) const;
     class ImageControl& image(const QString& name) const;
@@ -102,6 +121,11 @@ private:
 
     Ui::Form1& ui_;
     QWidget& area_;
+    CoverPictures covers_;
+    // The cover a slot's overview image was just given, for its terminal
+    // button, which a new game gives the same cover next: one read of the
+    // file for both. Taken by that next step, or forgotten.
+    std::optional<std::pair<int, QImage>> justRead_;
     std::map<int, QImage> frames_;
     // The layout as it was built: each control's place and whether a label wraps.
     struct Designed {

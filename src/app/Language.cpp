@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
@@ -14,12 +15,18 @@ namespace folianto {
 
 namespace {
 
-// Where a further language keeps its files, inside the game's folders.
-QString folderOf(const QString& code) {
-    return QStringLiteral("lang/") + code;
-}
-
 constexpr const char* kTranslationFile = "folianto.qm";
+// Qt takes a language's direction from the translation of this text: "RTL"
+// for one written right to left.
+constexpr const char* kDirectionContext = "QGuiApplication";
+[[maybe_unused]] constexpr const char* kDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+// The direction the language now in force is written in.
+void useDirectionInForce() {
+    const bool rightToLeft =
+        QCoreApplication::translate(kDirectionContext, "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
 
 // "en_GB" and "en-gb" are the same language as "en-GB".
 QString normalised(QString code) {
@@ -29,6 +36,11 @@ QString normalised(QString code) {
 }  // namespace
 
 namespace language {
+
+QString fileOf(const QString& code, const QString& name) {
+    if (code == QLatin1String(kOriginal)) return name;
+    return QStringLiteral("lang/%1/%2").arg(code, name);
+}
 
 QStringList shipped() {
     QStringList further;
@@ -84,18 +96,17 @@ Choice choose(const QString& asked, const QStringList& desktopLanguages, const Q
 
 std::unique_ptr<QTranslator> LanguageInUse::translationOf(const QString& code) {
     if (code == QLatin1String(language::kOriginal)) return nullptr;
-    const QString file = findWorkingFile(folderOf(code) + QLatin1Char('/') + QLatin1String(kTranslationFile));
+    const QString name = language::fileOf(code, QLatin1String(kTranslationFile));
+    const QString file = findWorkingFile(name);
     auto translator = std::make_unique<QTranslator>();
     if (file.isEmpty() || !translator->load(file))
-        throw std::runtime_error(QStringLiteral("cannot read the translation of \"%1\" (%2/%3)")
-                                     .arg(code, folderOf(code), QLatin1String(kTranslationFile))
-                                     .toStdString());
+        throw std::runtime_error(QStringLiteral("cannot read the translation of \"%1\" (%2)").arg(code, name).toStdString());
     return translator;
 }
 
 LanguageInUse::LanguageInUse(const QString& code) : code_(code), translator_(translationOf(code)) {
     if (translator_) QCoreApplication::installTranslator(translator_.get());
-    setLanguageFolder(translator_ ? folderOf(code) : QString());
+    useDirectionInForce();
 }
 
 bool LanguageInUse::switchTo(const QString& code) {
@@ -109,14 +120,14 @@ bool LanguageInUse::switchTo(const QString& code) {
     if (translator_) QCoreApplication::removeTranslator(translator_.get());
     translator_ = std::move(next);
     if (translator_) QCoreApplication::installTranslator(translator_.get());
-    setLanguageFolder(translator_ ? folderOf(code) : QString());
+    useDirectionInForce();
     code_ = code;
     return true;
 }
 
 LanguageInUse::~LanguageInUse() {
     if (translator_) QCoreApplication::removeTranslator(translator_.get());
-    setLanguageFolder({});
+    useDirectionInForce();
 }
 
 }  // namespace folianto

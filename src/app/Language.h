@@ -17,6 +17,12 @@ namespace language {
 
 inline constexpr const char* kOriginal = "de";
 
+// Where a language keeps its file `name` inside the game's folders: the
+// original its table of texts in the game's folder itself ("texts.txt"),
+// every further language all of its files in a folder of its own
+// ("lang/en/texts.txt", "lang/en/folianto.qm").
+QString fileOf(const QString& code, const QString& name);
+
 // The shipped languages' codes: the original first, then the others in
 // alphabetical order.
 QStringList shipped();
@@ -37,8 +43,9 @@ Choice choose(const QString& asked, const QStringList& desktopLanguages, const Q
 }  // namespace language
 
 // Puts a language in force while it lives: the window's texts come from its
-// translation (install it before the window's layout is built), the covers
-// and spoken lines from its folder. Ending puts the original back.
+// translation (install it before the window's layout is built), and they
+// read in its direction (right to left where its translation says so).
+// Ending puts the original back.
 class LanguageInUse {
 public:
     // Throws std::runtime_error when a further language's translation cannot be read.

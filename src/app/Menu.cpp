@@ -70,8 +70,9 @@ void Menu::fitHelp() {
         fitText(*text);
         if (!showsText(*text)) continue;
         const QRect now = text->geometry();
-        const int boxGrown = std::max(0, now.height() - designed.height());
-        const int letters = textInk(*text).bottom() + 1;
+        // How far its foot went down (a text out of sight above grows upward).
+        const int boxGrown = std::max(0, now.bottom() - designed.bottom());
+        const int letters = now.top() - designed.top() + textInk(*text).bottom() + 1;
         const int foot = designed.y() + designed.height();
         for (const auto& [other, otherDesigned] : items) {
             if (other == text || otherDesigned.top() <= designed.top()) continue;

@@ -75,7 +75,7 @@ int runProgram(int argc, char** argv, const ProgramHooks& hooks) {
     QApplication::setApplicationDisplayName(QStringLiteral("Folianto"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    registerFontSubstitutions();
+    registerFontSubstitutions(searchFolders());
     // The language is in force before any text is shown. One whose files
     // cannot be read leaves the game in its original language.
     std::unique_ptr<LanguageInUse> inUse;

@@ -10,7 +10,6 @@
 #include "app/ReadAloud.h"
 #include "assets/AssetNames.h"
 #include "game/Game.h"
-#include "platform/services/WorkingFolder.h"
 #include "ui_Form1.h"
 
 namespace folianto {
@@ -19,10 +18,7 @@ namespace {
 
 // A language's own name, from its table of texts.
 QString nameOf(const QString& code) {
-    const QString saved = languageFolder();
-    setLanguageFolder(code == QLatin1String("de") ? QString() : QStringLiteral("lang/") + code);
-    const QString name = LanguageTexts::inForce().name();
-    setLanguageFolder(saved);
+    const QString name = LanguageTexts::of(code).name();
     return name.isEmpty() ? code : name;
 }
 

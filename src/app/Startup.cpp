@@ -6,9 +6,12 @@
 #include <xcb/xcb.h>
 
 #include <QByteArrayList>
+#include <QDir>
 #include <QFont>
 #include <QStringList>
 #include <cstring>
+
+#include "covers/ScriptFonts.h"
 
 namespace folianto {
 
@@ -74,11 +77,18 @@ DisplayCheck checkDisplay() {
                        .arg(tried.join(QStringLiteral(" or ")))};
 }
 
-void registerFontSubstitutions() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+void registerFontSubstitutions(const QStringList& gameFolders) {
+    // The fonts beside the game for the scripts Liberation Sans lacks stand
+    // behind each name, so a letter of another script comes from them.
+    QStringList folders;
+    for (const QString& folder : gameFolders) folders << QDir(folder).filePath(QStringLiteral("fonts"));
+    const QStringList scripts = useScriptFonts(folders);
+    const QString liberation = QStringLiteral("Liberation Sans");
+    for (const char* name : {"MS Sans Serif", "Arial", "Arial Black"}) QFont::removeSubstitutions(QLatin1String(name));
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList{liberation} + scripts);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList{liberation} + scripts);
     QFont::insertSubstitutions(QStringLiteral("Arial Black"),
-                               QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+                               QStringList{QStringLiteral("DejaVu Sans"), liberation} + scripts);
 }
 
 }  // namespace folianto

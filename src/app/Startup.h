@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace folianto {
 
@@ -11,7 +12,9 @@ struct DisplayCheck {
 };
 DisplayCheck checkDisplay();
 
-// Maps the font names of the window layout onto fonts Linux has.
-void registerFontSubstitutions();
+// Maps the font names of the window layout onto fonts Linux has, with the
+// game's own fonts for other scripts behind them (covers/ScriptFonts.h),
+// found in a folder "fonts" of each of `gameFolders`.
+void registerFontSubstitutions(const QStringList& gameFolders);
 
 }  // namespace folianto

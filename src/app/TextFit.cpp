@@ -1,12 +1,18 @@
 #include "app/TextFit.h"
 
 #include <QAbstractButton>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
 
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/Label.h"
@@ -32,6 +38,63 @@ QString textOf(const QWidget& control) {
 
 int labelFlags(const QLabel& label) {
     return int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+}
+
+// The flags a label draws its text with: its alignment as its text reads
+// (a right-to-left text is aligned to the right where the label says
+// "left"), as Qt's label does.
+int drawnLabelFlags(const QLabel& label, const QString& drawn) {
+    const Qt::LayoutDirection reads = drawn.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const auto* own = qobject_cast<const Label*>(&label);
+    // A label of ours that breaks its lines at runs of spaces draws them itself.
+    const bool itself = own && own->shownText() != own->text();
+    const Qt::Alignment alignment = itself ? label.alignment() : QStyle::visualAlignment(reads, label.alignment());
+    return int(alignment) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+}
+
+// Where the letters of a label's or a panel's text lie as it draws them, in
+// its own pixels; they may reach out of it where its lines are taller than
+// it (another script's font). Drawn once onto a clear picture with room
+// around it.
+std::optional<QRect> drawnInk(const QWidget& control) {
+    QRect box;
+    int flags = 0;
+    QString text;
+    if (auto* label = qobject_cast<const QLabel*>(&control)) {
+        text = textOf(control);
+        box = label->contentsRect();
+        flags = drawnLabelFlags(*label, text);
+    } else if (auto* panel = qobject_cast<const Panel*>(&control)) {
+        text = panel->caption();
+        box = panel->rect();
+        flags = panel->captionFlags();
+    } else {
+        return std::nullopt;
+    }
+    const int room = 2 * control.fontMetrics().height() + 8;
+    QImage canvas(control.size() + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setLayoutDirection(control.layoutDirection());
+        p.setFont(control.font());
+        p.setPen(Qt::black);
+        // Not cut to the box: where the letters go, inside it or not.
+        p.drawText(box.translated(room, room), flags | Qt::TextDontClip, text);
+    }
+    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(row[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return QRect();
+    return QRect(QPoint(left - room, top - room), QPoint(right - room, bottom - room));
 }
 
 // For the size alone, as the label measures itself: centring halves a width
@@ -100,9 +163,20 @@ QSize textNeeds(const QWidget& control) {
     return control.size();
 }
 
+// Whether the letters of a text whose lines are taller than its control
+// (another script's font) still lie whole inside it: then nothing of it is
+// cut, though its lines reach out.
+bool lettersInside(const QWidget& control) {
+    const std::optional<QRect> ink = drawnInk(control);
+    return !ink || (ink->top() >= 0 && ink->bottom() < control.height());
+}
+
 QRect textInk(const QWidget& control) {
     const QString text = textOf(control);
     const QFontMetrics fm = control.fontMetrics();
+    // Lines taller than the control: where its letters really are.
+    if (textNeeds(control).height() > control.height())
+        if (const std::optional<QRect> ink = drawnInk(control)) return *ink;
     if (auto* label = qobject_cast<const QLabel*>(&control))
         return fm.boundingRect(label->contentsRect(), labelFlags(*label), text);
     if (auto* panel = qobject_cast<const Panel*>(&control))
@@ -113,6 +187,36 @@ QRect textInk(const QWidget& control) {
         return QRect(0, (button->height() - line) / 2, std::min(button->width(), textNeeds(*button).width()), line);
     }
     return control.rect();
+}
+
+// A text whose letters reach out of its control above or below: the control
+// grows until they lie inside it, the way its text stands in it. Where the
+// text stands at the top, it grows downward; where it stands in the middle,
+// about its middle; at the bottom, upward; and a control wholly above its
+// parent's view (the help's first lines, meant to stay out of sight) grows
+// upward, so that nothing of it comes into view.
+void growToHoldItsLetters(QWidget& control) {
+    const std::optional<QRect> ink = drawnInk(control);
+    if (!ink || ink->isEmpty()) return;
+    const int above = std::max(0, -ink->top());
+    const int below = std::max(0, ink->bottom() - (control.height() - 1));
+    if (above == 0 && below == 0) return;
+    auto* label = qobject_cast<QLabel*>(&control);
+    const Qt::Alignment vertical = label ? label->alignment() & Qt::AlignVertical_Mask : Qt::AlignVCenter;
+    QRect place = control.geometry();
+    if (vertical & Qt::AlignVCenter) {
+        const int each = std::max(above, below);
+        place.adjust(0, -each, 0, each);
+    } else if (vertical & Qt::AlignBottom) {
+        place.adjust(0, -above - below, 0, 0);
+        if (label && below) label->setContentsMargins(0, 0, 0, below);
+    } else {
+        place.adjust(0, 0, 0, above + below);
+        if (label && above) label->setContentsMargins(0, above, 0, 0);
+    }
+    const bool outOfSightAbove = control.y() + control.height() <= 0;
+    if (outOfSightAbove) place.moveBottom(control.geometry().bottom());
+    control.setGeometry(place);
 }
 
 void fitText(QWidget& control) {
@@ -131,7 +235,7 @@ void fitText(QWidget& control) {
         }
         needs = textNeeds(control);
     }
-    if (needs.height() > control.height()) control.resize(control.width(), needs.height());
+    if (needs.height() > control.height()) growToHoldItsLetters(control);
 }
 
 void fitTexts(QWidget& root) {
@@ -147,7 +251,7 @@ QStringList textProblems(const QWidget& root) {
         if (!parent || !parent->rect().intersects(control->geometry())) continue;
         const QString name = control->objectName();
         const QSize needs = textNeeds(*control);
-        if (needs.width() > control->width() || needs.height() > control->height())
+        if (needs.width() > control->width() || (needs.height() > control->height() && !lettersInside(*control)))
             problems << QStringLiteral("%1 is cut off: its text \"%2\" needs %3 x %4 pixels, it has %5 x %6")
                             .arg(name, textOf(*control))
                             .arg(needs.width())
@@ -171,6 +275,43 @@ QStringList textProblems(const QWidget& root) {
             }
             if (ink.intersects(other)) problems << QStringLiteral("%1 overlaps %2").arg(name, beside->objectName());
         }
+        // Another text stacked above it that paints its own ground hides what
+        // of its letters lies under it. (A panel lying over a text is the
+        // layout's own doing: the loading note lies under every panel.)
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(control)) + 1; i < siblings.size(); ++i) {
+            auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && above->isVisible() && above->autoFillBackground() && showsText(*above) &&
+                !qobject_cast<const Panel*>(above) && above->geometry().intersects(ink))
+                problems << QStringLiteral("%1 is hidden under %2").arg(name, above->objectName());
+        }
+    }
+    return problems;
+}
+
+QStringList letterProblems(const QWidget& root, const QStringList& families) {
+    QStringList problems;
+    for (const QWidget* control : root.findChildren<QWidget*>()) {
+        if (!showsText(*control) || !control->isVisible()) continue;
+        const QString text = textOf(*control);
+        QTextLayout layout(text, control->font());
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        QStringList strangers;
+        bool box = false;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            box = box || std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end();
+            const QString family = run.rawFont().familyName();
+            if (!families.contains(family, Qt::CaseInsensitive) && !strangers.contains(family)) strangers << family;
+        }
+        const QString named = QStringLiteral("%1 (\"%2\")").arg(control->objectName(), text);
+        if (box) problems << named + QStringLiteral(" shows a box for a letter no font has");
+        if (!strangers.isEmpty())
+            problems << named + QStringLiteral(" takes letters from a font the game does not bring: ") +
+                            strangers.join(QStringLiteral(", "));
     }
     return problems;
 }

@@ -33,4 +33,10 @@ void fitTexts(QWidget& root);
 // Empty when every text can be read.
 QStringList textProblems(const QWidget& root);
 
+// Each shown text under `root` with a letter no font has (shown as a box), or
+// with letters taken from a font not among `families` (a font the desktop
+// happens to have rather than one the game brings), as a line naming the
+// control and the text.
+QStringList letterProblems(const QWidget& root, const QStringList& families);
+
 }  // namespace folianto

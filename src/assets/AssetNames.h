@@ -1,15 +1,14 @@
 #pragma once
 #include <QString>
 
-#include "platform/services/WorkingFolder.h"
-
 // The names of the game's picture and sound files in the working folder.
-// Numbers are written in decimal without leading zeros. The covers (with
-// their titles) and the spoken lines are the chosen language's own: they are
-// named inside its folder.
+// Numbers are written in decimal without leading zeros. The covers bear the
+// original's titles, and the announcement's spoken lines are the original's:
+// a further language draws its own titles onto the covers and speaks its own
+// lines in their place.
 namespace folianto::asset {
 
-inline QString coverFile(int book) { return inLanguage(QStringLiteral("buch%1.bmp").arg(book)); }
+inline QString coverFile(int book) { return QStringLiteral("buch%1.bmp").arg(book); }
 inline QString frameFile(int frame) { return QStringLiteral("ani%1.bmp").arg(frame); }
 inline QString frameHolderName(int frame) { return QStringLiteral("imageani%1").arg(frame); }
 // The two controls of a wanted book's slot (1 to 12): its cover in the book
@@ -18,11 +17,11 @@ inline QString overviewCoverName(int slot) { return QStringLiteral("image%1").ar
 inline QString bookButtonName(int slot) { return QStringLiteral("s%1").arg(slot); }
 // The spoken lines of a found book's announcement: "good", "found", how many
 // books are still to find, all found, and the won game.
-inline QString countSound(int remaining) { return inLanguage(QStringLiteral("%1.wav").arg(remaining)); }
-inline QString goodSound() { return inLanguage(QStringLiteral("gut2.wav")); }
-inline QString foundSound() { return inLanguage(QStringLiteral("gef.wav")); }
-inline QString allFoundSound() { return inLanguage(QStringLiteral("0.wav")); }
-inline QString wonSound() { return inLanguage(QStringLiteral("Gewonnen.wav")); }
+inline QString countSound(int remaining) { return QStringLiteral("%1.wav").arg(remaining); }
+inline QString goodSound() { return QStringLiteral("gut2.wav"); }
+inline QString foundSound() { return QStringLiteral("gef.wav"); }
+inline QString allFoundSound() { return QStringLiteral("0.wav"); }
+inline QString wonSound() { return QStringLiteral("Gewonnen.wav"); }
 
 inline const QString kSignFile = QStringLiteral("schiben.bmp");
 inline const QString kSignHolderName = QStringLiteral("schi");

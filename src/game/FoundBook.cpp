@@ -16,7 +16,7 @@ FoundBook::Outcome FoundBook::take(int slot, int shelf) {
     // A cover that cannot be shown must not keep the book in its shelf: the
     // notice tells, a plain book stands in for the cover, and the find goes on.
     GameView& view = ctx_.view;
-    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setFoundCover(asset::coverFile(book)); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setFoundCover(book); });
     s.wanted[slot] = kFound;
     s.shelfBook[shelf] = kEmptyShelf;
     const int remaining = int(std::count_if(s.wanted.begin(), s.wanted.end(), [](int w) { return w != kFound; }));

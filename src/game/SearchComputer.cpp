@@ -61,7 +61,7 @@ void SearchComputer::chooseBook(int slot) {
     choiceAt_ = ctx_.platform.clock.nowMs();
     s.terminal.mapShown = true;
     view.setSearchMapShown(true);
-    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setChosenCover(asset::coverFile(book)); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setChosenCover(book); });
     view.setBookChoiceShown(false);
     // The chosen book shows at the left and "Lade.." in the middle while the
     // map is built.
@@ -144,7 +144,7 @@ void SearchComputer::resetInside() {
     view.setPowerButtonShown(true);
     terminal.mapShown = false;
     view.setSearchMapShown(false);
-    ctx_.guarded(notice::kImageOpenFailed, [&] { view.setChosenCover(asset::kEmptyPicture); });
+    ctx_.guarded(notice::kImageOpenFailed, [&] { view.clearChosenCover(); });
     view.setBookChoiceShown(true);
 }
 

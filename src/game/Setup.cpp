@@ -120,15 +120,13 @@ void Setup::loadCovers() {
     GameView& view = ctx_.view;
     for (int k = 1; k <= kWantedCount; ++k) {
         const int book = s.wantedBook(k);
-        // Both images show the same file; a file that cannot be read fails
-        // both loads.
-        const QString file = asset::coverFile(book);
-        // Each control is named in a notice of its own when missing, and then
-        // again by each step that needed it.
+        // Both images show the same cover; a file that cannot be read fails
+        // both loads. Each control is named in a notice of its own when
+        // missing, and then again by each step that needed it.
         ctx_.guarded(notice::kImageLookupFailed, [&] { view.lookUpCover(k); });
-        ctx_.guarded(notice::kImageOpenFailed, [&] { view.setCoverPicture(k, file); });
+        ctx_.guarded(notice::kImageOpenFailed, [&] { view.setCoverPicture(k, book); });
         ctx_.guarded(notice::kImageLookupFailed, [&] { view.lookUpBookButton(k); });
-        ctx_.guarded(notice::kImageOpenFailed, [&] { view.setBookButtonPicture(k, file); });
+        ctx_.guarded(notice::kImageOpenFailed, [&] { view.setBookButtonPicture(k, book); });
         ctx_.guarded(notice::kUnknownFailure, [&] { view.markBookButton(k, book); });
     }
 }

@@ -74,8 +74,10 @@ public:
     virtual void setRedBook(const QString& pictureFile) = 0;
 
     // --- the wanted books' covers and buttons ---
-    virtual void setCoverPicture(int slot, const QString& pictureFile) = 0;
-    virtual void setBookButtonPicture(int slot, const QString& pictureFile) = 0;
+    // Each shows the cover of `book` (its file, asset::coverFile), read anew;
+    // one that cannot be read throws and leaves the control as it was.
+    virtual void setCoverPicture(int slot, int book) = 0;
+    virtual void setBookButtonPicture(int slot, int book) = 0;
     // Marks the book button of `slot` with the number of the book it offers.
     virtual void markBookButton(int slot, int book) = 0;
     // Only looks the control up: the game names a missing one before using it.
@@ -99,7 +101,7 @@ public:
     // --- a found book ---
     // The found book's cover in the popup. One that cannot be read leaves the
     // plain book of the popup standing in for it, and throws.
-    virtual void setFoundCover(const QString& coverFile) = 0;
+    virtual void setFoundCover(int book) = 0;
     virtual void setFoundPopupShown(bool shown) = 0;
     // A found book's announcement has ended (its words spoken): `book` is
     // the book found.
@@ -111,7 +113,10 @@ public:
     virtual void setOuterPanelShown(int panel, bool shown) = 0;
     // The book choice: shown, over everything in the terminal, or hidden.
     virtual void setBookChoiceShown(bool shown) = 0;
-    virtual void setChosenCover(const QString& coverFile) = 0;
+    // The chosen book's cover, or the empty place (asset::kEmptyPicture)
+    // where no book is chosen.
+    virtual void setChosenCover(int book) = 0;
+    virtual void clearChosenCover() = 0;
     virtual void setSearchMapShown(bool shown) = 0;
     virtual void setPowerButtonShown(bool shown) = 0;
 

@@ -1,8 +1,11 @@
 // Every text the player reads can be read whole, on every screen, in every
-// language: the original (German), English, and the tests' pseudo-language
-// (the English edition with every text marked and 40 % longer, made by the
-// build in the files a translator writes). A text cut off, reaching out of
-// its parent or overlapping another text or a picture fails, named.
+// language: the original (German), every further language the build makes,
+// and the tests' pseudo-language (the English edition with every text
+// marked, 40 % longer, with letters of other scripts and written right to
+// left, made by the build in the files a translator writes). A text cut off,
+// reaching out of its parent, overlapping another text or a picture, showing
+// a box for a letter, or taking letters from a font the game does not bring
+// fails, named.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <QScrollBar>
 
 #include "app/TextFit.h"
+#include "covers/ScriptFonts.h"
 #include "game/PlaySupport.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
@@ -37,8 +41,14 @@ protected:
     EveryTextFits() : s(generatedRunFolder(), nullptr, GetParam()) {}
 
     void expectReadable(const char* screen) {
-        const QStringList problems = textProblems(s.game);
-        EXPECT_TRUE(problems.isEmpty()) << "on " << screen << ":\n  " << problems.join("\n  ").toStdString();
+        const QStringList problems = textProblems(s.game) + letterProblems(s.game, gameFonts());
+        EXPECT_TRUE(problems.isEmpty()) << "in " << GetParam().toStdString() << " on " << screen << ":\n  "
+                                        << problems.join("\n  ").toStdString();
+    }
+    // The fonts the game brings or depends on: its own, the layout's
+    // black one, and those beside it for other scripts.
+    static QStringList gameFonts() {
+        return QStringList{"Liberation Sans", "DejaVu Sans"} + scriptFontFamilies();
     }
 
     HeadlessSession s;
@@ -47,6 +57,11 @@ protected:
 TEST_P(EveryTextFits, OnEveryScreen) {
     reachMenu(s);
     expectReadable("the menu");
+
+    s.click("Image28");
+    ASSERT_TRUE(s.shown("Panel12"));
+    expectReadable("the settings");
+    s.click("Label40");
 
     s.click("Label30");
     expectReadable("the help");
@@ -117,8 +132,7 @@ TEST_P(EveryTextFits, OnEveryScreen) {
     expectReadable("the menu after a game");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryTextFits,
-                         ::testing::Values(QStringLiteral("de"), QStringLiteral("en"), pseudoLanguage()),
+INSTANTIATE_TEST_SUITE_P(Languages, EveryTextFits, ::testing::ValuesIn(everyLanguage()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 // The check itself: a text too long for its control, one reaching out of its
@@ -189,7 +203,7 @@ TEST(TextFit, ALineGrowsAboutItsMiddleStaysInsideOrWraps) {
         EXPECT_GE(label.x(), 0);
         EXPECT_LE(label.geometry().right(), parent.width() - 1);
         EXPECT_LE(textNeeds(label).width(), label.width());
-        EXPECT_LE(textNeeds(label).height(), label.height());
+        EXPECT_TRUE(textProblems(parent).isEmpty()) << textProblems(parent).join('\n').toStdString();
         if (row.alignment & Qt::AlignHCenter)
             EXPECT_NEAR(label.geometry().center().x(), row.place.center().x(), 1) << "grown about its middle";
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -93,27 +94,29 @@ TEST(Language, TheBuildShipsEnglish) {
     setWorkingFolder({});
 }
 
-// While English is in force the window's texts are English and the game's
-// own files are English ones; afterwards German again.
-TEST(Language, InForceItTranslatesAndNamesItsOwnFiles) {
+// While English is in force the window's texts are English, written left to
+// right; a language whose translation says so is written right to left; the
+// original comes back at the end. Where a language's files are is said in
+// one place.
+TEST(Language, InForceItTranslatesAndSetsTheDirection) {
     setWorkingFolder(test::generatedRunFolder());
+    setProgramFolder(QStringLiteral(FOLIANTO_TEST_LANGUAGES_DIR));
     {
         LanguageInUse english("en");
         EXPECT_EQ(QCoreApplication::translate("Form1", "Spielen"), "Play");
-        EXPECT_EQ(asset::coverFile(7), "lang/en/buch7.bmp");
-        EXPECT_EQ(asset::countSound(11), "lang/en/11.wav");
-        EXPECT_EQ(asset::goodSound(), "lang/en/gut2.wav");
-        // The sounds that speak no language are everyone's.
-        EXPECT_EQ(asset::kAnnounceEnd, "leer.wav");
-        EXPECT_FALSE(findWorkingFile(asset::coverFile(7)).isEmpty());
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        ASSERT_TRUE(english.switchTo(test::pseudoLanguage()));
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft) << "the pseudo-language reads right to left";
+        ASSERT_TRUE(english.switchTo("en"));
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
     EXPECT_EQ(QCoreApplication::translate("Form1", "Spielen"), "Spielen");
-    EXPECT_EQ(asset::coverFile(7), "buch7.bmp");
-    {
-        LanguageInUse german("de");
-        EXPECT_EQ(asset::wonSound(), "Gewonnen.wav");
-    }
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(language::fileOf("de", "texts.txt"), "texts.txt");
+    EXPECT_EQ(language::fileOf("en", "texts.txt"), "lang/en/texts.txt");
+    EXPECT_FALSE(findWorkingFile(language::fileOf("en", "folianto.qm")).isEmpty());
     setWorkingFolder({});
+    setProgramFolder({});
 }
 
 TEST(Language, ATranslationThatCannotBeReadIsRefused) {
@@ -126,7 +129,7 @@ TEST(Language, ATranslationThatCannotBeReadIsRefused) {
     setWorkingFolder(work.path());
     EXPECT_THROW(LanguageInUse("xx"), std::runtime_error);
     EXPECT_THROW(LanguageInUse("yy"), std::runtime_error);
-    EXPECT_EQ(asset::coverFile(1), "buch1.bmp") << "the original stays in force";
+    EXPECT_EQ(QCoreApplication::translate("Form1", "Spielen"), "Spielen") << "the original stays in force";
     setWorkingFolder({});
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/LanguageTexts.h"
+
 #include <QTest>
 
 #include "game/PlaySupport.h"
@@ -22,8 +24,9 @@ ProgramSettings readingAloud(bool on) {
     return settings;
 }
 
+// The voice the language's own table names.
 QString voiceOf(const QString& language) {
-    return language == "de" ? "de" : "en-gb";
+    return LanguageTexts::of(language).voice().name;
 }
 
 class ReadAloudTest : public ::testing::TestWithParam<QString> {
@@ -121,7 +124,7 @@ TEST_P(ReadAloudTest, TheHelpOnRequestByItsLoudspeakerOrTheSpaceBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadAloudTest,
-                         ::testing::Values(QStringLiteral("de"), QStringLiteral("en"), pseudoLanguage()),
+                         ::testing::ValuesIn(everyLanguage()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 // Off (as it starts), the game reads nothing aloud, wherever the pointer

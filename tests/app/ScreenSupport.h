@@ -57,6 +57,7 @@ inline std::unique_ptr<QTemporaryDir> folderWithout(const QStringList& left) {
         }
     };
     linkFiles(QString());
+    linkFiles(QStringLiteral("fonts"));
     for (const QString& code : QDir(source.filePath(QStringLiteral("lang"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         linkFiles(QStringLiteral("lang/") + code);
     return dir;

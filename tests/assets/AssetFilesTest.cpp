@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "LanguageTable.h"
+
 namespace {
 
 const QString kRunDir = QStringLiteral(FOLIANTO_TEST_RUN_DIR);
@@ -340,15 +342,6 @@ void expectGoodSound(const QString &path, bool speech)
     }
 }
 
-// The spoken lines, each language's own.
-QStringList speechFiles()
-{
-    QStringList names = {"gut2.wav", "gef.wav", "0.wav", "Gewonnen.wav"};
-    for (int n = 1; n <= 11; ++n)
-        names << QStringLiteral("%1.wav").arg(n);
-    return names;
-}
-
 // The folders of the languages beyond the original, in the run folder.
 QStringList furtherLanguageFolders()
 {
@@ -377,42 +370,17 @@ TEST(AssetFiles, SoundsStartAtOnceDoNotClipAndSpeechIsAudible)
         expectGoodSound(runFile(s.name), s.speech);
 }
 
-// Every language the build makes has a cover for each book and every spoken
-// line, each a good sound of its own (the English ones among them).
-TEST(AssetFiles, EveryLanguageHasEveryCoverAndEverySpokenLine)
+// A further language is its texts, not pictures or sounds: its folder holds
+// its translation and its table alone, and the table has every text (the
+// game draws the covers' titles from it and speaks its lines).
+TEST(AssetFiles, EveryFurtherLanguageIsItsTextsAlone)
 {
     const QStringList folders = furtherLanguageFolders();
     ASSERT_TRUE(folders.contains("lang/en")) << "the English edition is missing";
     for (const QString &folder : folders) {
         SCOPED_TRACE(folder.toStdString());
-        for (int n = 1; n <= 499; ++n) {
-            const QString cover = runFile(QStringLiteral("%1/buch%2.bmp").arg(folder).arg(n));
-            EXPECT_EQ(QImage(cover).size(), QSize(54, 75)) << cover.toStdString();
-            EXPECT_EQ(bmpBitsPerPixel(cover), 24) << cover.toStdString();
-        }
-        for (const QString &line : speechFiles())
-            expectGoodSound(runFile(folder + "/" + line), true);
-    }
-}
-
-// A book is the same book in every language: its cover keeps its colours,
-// pattern and pictures, and only the title on its plate is the language's.
-TEST(AssetFiles, ACoverDiffersFromTheOriginalsOnlyInItsTitle)
-{
-    for (const QString &folder : furtherLanguageFolders()) {
-        for (int n : {1, 7, 250, 499}) {
-            SCOPED_TRACE(QStringLiteral("%1, book %2").arg(folder).arg(n).toStdString());
-            const QImage original(runFile(QStringLiteral("buch%1.bmp").arg(n)));
-            const QImage translated(runFile(QStringLiteral("%1/buch%2.bmp").arg(folder).arg(n)));
-            ASSERT_EQ(original.size(), translated.size());
-            int differ = 0;
-            for (int y = 0; y < original.height(); ++y)
-                for (int x = 0; x < original.width(); ++x)
-                    differ += original.pixel(x, y) != translated.pixel(x, y);
-            EXPECT_GT(differ, 20) << "the title is the original's";
-            // The plate is 45 x 24 of the cover's 54 x 75.
-            EXPECT_LE(differ, 45 * 24) << "more than the title changed";
-        }
+        EXPECT_EQ(QDir(runFile(folder)).entryList(QDir::Files, QDir::Name), (QStringList{"folianto.qm", "texts.txt"}));
+        EXPECT_NO_THROW(LanguageTable::read(runFile(folder + "/texts.txt")));
     }
 }
 

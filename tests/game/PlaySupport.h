@@ -17,8 +17,9 @@ namespace folianto::test {
 
 // The title of `book` in `language`, as its own table writes it, read as one line.
 inline QString titleInTable(const QString& language, int book) {
-    QFile table(QStringLiteral(FOLIANTO_TEST_RUN_DIR) +
-                (language == "de" ? QString("/texts.txt") : "/lang/" + language + "/texts.txt"));
+    const QString folder = language == pseudoLanguage() ? QStringLiteral(FOLIANTO_TEST_LANGUAGES_DIR)
+                                                         : QStringLiteral(FOLIANTO_TEST_RUN_DIR);
+    QFile table(folder + (language == "de" ? QString("/texts.txt") : "/lang/" + language + "/texts.txt"));
     if (!table.open(QIODevice::ReadOnly)) return {};
     const QString prefix = QStringLiteral("cover.%1 = ").arg(book);
     for (const QString& line : QString::fromUtf8(table.readAll()).split('\n'))

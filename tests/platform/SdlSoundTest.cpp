@@ -12,6 +12,7 @@
 #include <QThread>
 #include <functional>
 
+#include "app/Language.h"
 #include "app/LanguageTexts.h"
 #include "platform/services/SdlSound.h"
 #include "platform/services/SpeechMaker.h"
@@ -165,18 +166,15 @@ TEST(SpeechPolish, QuietEndsAreCutAndThePeakBroughtToMinus3dBFS) {
 TEST(SdlSoundSpeech, EveryLanguagesVoiceReads) {
     const SilentSoundSetting silent;
     SdlSound sound;
-    QStringList folders{QString()};
-    for (const QString& code : QDir(test::generatedRunFolder() + "/lang").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        folders << "lang/" + code;
-    for (const QString& folder : folders) {
-        SCOPED_TRACE(folder.isEmpty() ? "the original" : folder.toStdString());
-        setLanguageFolder(folder);
-        const LanguageTexts texts = LanguageTexts::inForce();
-        setLanguageFolder({});
+    setWorkingFolder(test::generatedRunFolder());
+    for (const QString& code : language::shipped()) {
+        SCOPED_TRACE(code.toStdString());
+        const LanguageTexts texts = LanguageTexts::of(code);
         ASSERT_FALSE(texts.empty());
         const QString title = texts.title(1);
         sound.prepare({title}, texts.voice());
         EXPECT_TRUE(runUntil([&] { return sound.lineReady(title, texts.voice()); }, 30000))
             << "no line in the voice " << texts.voice().name.toStdString();
     }
+    setWorkingFolder({});
 }

@@ -1,6 +1,7 @@
 #include "support/HeadlessSession.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -19,12 +20,23 @@ QString pseudoLanguage() {
     return QStringLiteral(FOLIANTO_TEST_PSEUDO_LANGUAGE);
 }
 
+QStringList everyLanguage() {
+    QStringList codes{QString::fromLatin1(language::kOriginal)};
+    const QDir further(generatedRunFolder() + QStringLiteral("/lang"));
+    codes << further.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    return codes << pseudoLanguage();
+}
+
 HeadlessSession::WorkingFolderInUse::WorkingFolderInUse(const QString& folder) {
     setWorkingFolder(folder);
+    // The tests' own languages (the pseudo-language) lie beside the test
+    // programs, where the game never looks.
+    setProgramFolder(QStringLiteral(FOLIANTO_TEST_LANGUAGES_DIR));
 }
 
 HeadlessSession::WorkingFolderInUse::~WorkingFolderInUse() {
     setWorkingFolder(QString());
+    setProgramFolder(QString());
 }
 
 namespace {

@@ -51,9 +51,13 @@ namespace folianto::test {
 // The generated working folder of this build.
 QString generatedRunFolder();
 
-// The code of the tests' pseudo-language: English, every text marked and
-// 40 % longer.
+// The code of the tests' pseudo-language: English, every text marked, 40 %
+// longer, with letters of other scripts, written right to left.
 QString pseudoLanguage();
+
+// Every language the build makes (the original first, then the further ones
+// in alphabetical order), then the pseudo-language.
+QStringList everyLanguage();
 
 class HeadlessSession {
     // Set first and put back last: the language's files are found in the

@@ -30,8 +30,8 @@ public:
     void setIndicator(Indicator, const QString&) override {}
     void setRedBook(const QString&) override {}
 
-    void setCoverPicture(int, const QString&) override {}
-    void setBookButtonPicture(int, const QString&) override {}
+    void setCoverPicture(int, int) override {}
+    void setBookButtonPicture(int, int) override {}
     void markBookButton(int, int) override {}
     void lookUpCover(int) override {}
     void lookUpBookButton(int) override {}
@@ -44,14 +44,15 @@ public:
     void setHeading(Heading) override {}
     void setHeadingsShown(bool) override {}
 
-    void setFoundCover(const QString&) override {}
+    void setFoundCover(int) override {}
     void setFoundPopupShown(bool) override {}
     void bookAnnounced(int) override {}
 
     void setTerminalShown(bool) override {}
     void setOuterPanelShown(int, bool) override {}
     void setBookChoiceShown(bool) override {}
-    void setChosenCover(const QString&) override {}
+    void setChosenCover(int) override {}
+    void clearChosenCover() override {}
     void setSearchMapShown(bool) override {}
     void setPowerButtonShown(bool) override {}
 

@@ -7,6 +7,7 @@
 
 #include "app/Startup.h"
 #include "support/CommandLine.h"
+#include "support/HeadlessSession.h"
 #include "support/UnguardedFailures.h"
 
 namespace folianto::test {
@@ -19,7 +20,7 @@ int runTestProgram(int argc, char** argv, const char* what, const std::function<
     QApplication app(argc, argv);
     if (refusedUnknownOption(argc, argv)) return 2;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    registerFontSubstitutions();
+    registerFontSubstitutions({test::generatedRunFolder()});
     if (beforeTests) beforeTests();
     return RUN_ALL_TESTS();
 }

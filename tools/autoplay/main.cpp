@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    registerFontSubstitutions();
+    registerFontSubstitutions({test::generatedRunFolder()});
 
     std::printf("autoplay: seed %llu (replay with --seed %llu%s), on %s\n", seed, seed,
                 nullView ? " --null-view" : "", nullView ? "a view that draws nothing" : "the real windows");

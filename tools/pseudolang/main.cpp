@@ -1,8 +1,10 @@
 // pseudolang: makes the pseudo-language the tests play in from a language's
 // files, in the files a translator writes (folianto.ts and texts.txt): every
-// text shown marked with brackets, its letters accented and made 40 % longer,
-// so that a text that misses the translation, or one with no room to grow,
-// shows on every screen.
+// text shown marked with brackets, its letters accented, made 40 % longer
+// with words begun by letters of other scripts, and the whole written right
+// to left, so that a text that misses the translation, one with no room to
+// grow, one that is not aligned for a right-to-left reader, or a letter the
+// game has no font for, shows on every screen.
 //
 //   pseudolang FROM_FOLDER TO_FOLDER
 
@@ -32,9 +34,17 @@ const QHash<QChar, QChar>& accents() {
     return map;
 }
 
+// The letters the added words begin with, in turn: Hebrew, Devanagari and
+// Chinese, so that every text also shows letters of other scripts (written
+// right to left, shaped, wide) where it stands. (Arabic's deep letters are
+// its own language's to try: set in the middle of a Latin line they would
+// only crowd the lines below.)
+const QString kOtherScripts = QStringLiteral("\u05E9\u0939\u5B57");
+
 // The text marked and 40 % longer. Placeholders (%1) and line breaks stay as
-// they are; the added length is short words at the end, so the text can
-// still wrap there as a translation's longer words would.
+// they are; the added length is short words at the end, each begun by a
+// letter of another script, so the text can still wrap there as a
+// translation's longer words would.
 QString pseudo(const QString& text) {
     static const QRegularExpression placeholder(QStringLiteral("%\\d"));
     QString marked;
@@ -49,10 +59,18 @@ QString pseudo(const QString& text) {
     }
     const int longer = int(std::ceil(text.size() * 1.4));
     QString pad;
-    for (int missing = longer - int(text.size()) - 2; missing > 0; missing -= 5)
-        pad += QLatin1Char(' ') + QString(std::max(1, std::min(4, missing - 1)), QLatin1Char('~'));
-    return QLatin1Char('[') + marked + pad + QLatin1Char(']');
+    int word = 0;
+    for (int missing = longer - int(text.size()) - 2; missing > 0; missing -= 5, ++word)
+        pad += QLatin1Char(' ') + kOtherScripts[word % kOtherScripts.size()] +
+               QString(std::max(0, std::min(3, missing - 2)), QLatin1Char('~'));
+    // A right-to-left mark first: the text reads right to left from its
+    // start, as a text of Arabic or Hebrew does, though its letters are Latin.
+    return QStringLiteral("\u200F[") + marked + pad + QLatin1Char(']');
 }
+
+// The one text that is no text: the direction the language is written in,
+// right to left.
+constexpr const char* kDirectionSource = "QT_LAYOUT_DIRECTION";
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -79,6 +97,8 @@ QByteArray pseudoTranslation(const QByteArray& ts) {
     xml.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
     bool inTranslation = false;
     QString translation;
+    QString element;  // the one whose text is read
+    QString source;   // the message's source text
     while (!in.atEnd()) {
         in.readNext();
         if (in.isStartElement()) {
@@ -87,7 +107,8 @@ QByteArray pseudoTranslation(const QByteArray& ts) {
                 translation.clear();
                 continue;
             }
-            xml.writeStartElement(in.name().toString());
+            element = in.name().toString();
+            xml.writeStartElement(element);
             for (const QXmlStreamAttribute& attribute : in.attributes()) {
                 const bool language = in.name() == QLatin1String("TS") && attribute.name() == QLatin1String("language");
                 xml.writeAttribute(attribute.name().toString(), language ? QStringLiteral("pseudo") : attribute.value().toString());
@@ -97,11 +118,14 @@ QByteArray pseudoTranslation(const QByteArray& ts) {
                 translation += in.text();
             else
                 xml.writeCharacters(in.text().toString());
+            if (!inTranslation && element == QLatin1String("source")) source = in.text().toString();
         } else if (in.isEndElement()) {
             if (in.name() == QLatin1String("translation")) {
                 inTranslation = false;
                 if (translation.isEmpty()) throw std::runtime_error("an unfinished translation");
-                xml.writeTextElement(QStringLiteral("translation"), pseudo(translation));
+                xml.writeTextElement(QStringLiteral("translation"), source == QLatin1String(kDirectionSource)
+                                                                        ? QStringLiteral("RTL")
+                                                                        : pseudo(translation));
                 continue;
             }
             xml.writeEndElement();
@@ -136,7 +160,8 @@ constexpr const char* kUsage =
     "Usage: pseudolang FROM_FOLDER TO_FOLDER\n"
     "Makes the tests' pseudo-language from the language in FROM_FOLDER (its\n"
     "folianto.ts and texts.txt) into TO_FOLDER: every text shown marked with\n"
-    "brackets, its letters accented and made 40 % longer.\n"
+    "brackets, its letters accented, made 40 % longer with words of other\n"
+    "scripts, and written right to left.\n"
     "\n"
     "  --help   show this text\n";
 

@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answered = answeredAtOnce(argc, argv)) return *answered;
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    registerFontSubstitutions();
+    registerFontSubstitutions({test::generatedRunFolder()});
     QString spoken = QString::fromLatin1(language::kOriginal);
     outDir = QStringLiteral(".");
     // What Qt left of the command line is all ours.

@@ -87,6 +87,9 @@ public:
     void setVolume(SoundGroup group, int percent) override { real_.setVolume(group, percent); }
     void say(const QString& text, const Voice& voice) override { real_.say(text, voice); }
     void prepare(const QStringList& texts, const Voice& voice) override { real_.prepare(texts, voice); }
+    void speakInstead(const std::map<QString, QString>& lines, const Voice& voice) override {
+        real_.speakInstead(lines, voice);
+    }
     std::vector<TimedPlay> plays;
 
 private:
@@ -421,7 +424,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    registerFontSubstitutions();
+    registerFontSubstitutions({test::generatedRunFolder()});
     QTemporaryDir scratch;
     const QString output = rest.size() == 1 ? rest[0] : scratch.filePath(mode + QStringLiteral(".raw"));
     if (mode == "volume") {

@@ -98,6 +98,7 @@ SdlSound::~SdlSound() {
     sdl_->HaltChannel(-1);
     for (Line& line : lines_)
         if (line.chunk) sdl_->FreeChunk(line.chunk);
+    freeSpokenInstead();
     for (auto& [name, chunk] : chunks_)
         if (chunk) sdl_->FreeChunk(chunk);
     if (alert_) sdl_->FreeChunk(alert_);
@@ -184,6 +185,10 @@ int SdlSound::syncLengthMs(const QString& fileName) {
 }
 
 void SdlSound::play(const QString& fileName, PlayMode mode, SoundGroup group) {
+    if (const auto line = instead_.find(fileName); line != instead_.end()) {
+        playSpokenInstead(line->second, mode, group);
+        return;
+    }
     open();
     if (device_ == Device::None) {
         if (mode == PlayMode::Sync) waitUntilDone(silentLengthMs(fileName));
@@ -270,12 +275,10 @@ void SdlSound::prepare(const QStringList& texts, const Voice& voice) {
             maker().make(text, voice, SpeechMaker::When::Ahead);
 }
 
-void SdlSound::lineMade(const QString& text, const Voice& voice, std::vector<qint16> samples) {
-    const bool wanted = wanted_ && wanted_->first == text && wanted_->second == voice;
-    if (wanted) wanted_.reset();
-    if (samples.empty() || findLine(text, voice) != lines_.end()) return;  // a missing voice reads nothing
+SdlSound::Line SdlSound::mixed(const QString& text, const Voice& voice, const std::vector<qint16>& samples) const {
     // Into the mixer's format: each mono sample on every channel, at its rate.
     Line line{text, voice, {}, nullptr};
+    if (samples.empty()) return line;
     const qint64 frames = qint64(samples.size()) * frequency_ / SpeechMaker::kSampleRate;
     line.samples.resize(frames * channels_ * 2);
     auto* out = reinterpret_cast<qint16*>(line.samples.data());
@@ -285,6 +288,19 @@ void SdlSound::lineMade(const QString& text, const Voice& voice, std::vector<qin
         for (int c = 0; c < channels_; ++c) out[i * channels_ + c] = v;
     }
     line.chunk = sdl_->QuickLoad_RAW(reinterpret_cast<Uint8*>(line.samples.data()), Uint32(line.samples.size()));
+    return line;
+}
+
+void SdlSound::lineMade(const QString& text, const Voice& voice, std::vector<qint16> samples) {
+    const bool wanted = wanted_ && wanted_->first == text && wanted_->second == voice;
+    if (wanted) wanted_.reset();
+    if (voice == insteadVoice_ && !spokenInstead_.count(text) &&
+        std::any_of(instead_.begin(), instead_.end(), [&](const auto& entry) { return entry.second == text; })) {
+        spokenInstead_.emplace(text, mixed(text, voice, samples));
+        return;
+    }
+    if (samples.empty() || findLine(text, voice) != lines_.end()) return;  // a missing voice reads nothing
+    Line line = mixed(text, voice, samples);
     if (!line.chunk) return;
     lines_.push_front(std::move(line));
     while (lines_.size() > kKeptLines) {
@@ -304,6 +320,46 @@ void SdlSound::startLine(Line& line) {
     if (sdl_->PlayChannelTimed(kLineChannel, line.chunk, 0, -1) < 0) return;
     lineChunk_ = line.chunk;
     if (lineStarted) lineStarted(line.text);
+}
+
+// --- lines spoken in the place of files ---
+
+void SdlSound::speakInstead(const std::map<QString, QString>& lines, const Voice& voice) {
+    open();
+    if (device_ != Device::None) sdl_->HaltChannel(kSoundChannel);
+    freeSpokenInstead();
+    instead_ = lines;
+    insteadVoice_ = voice;
+    if (device_ == Device::None) return;
+    for (const auto& [file, text] : instead_)
+        if (!blank(text)) maker().make(text, voice, SpeechMaker::When::Ahead);
+}
+
+void SdlSound::freeSpokenInstead() {
+    for (auto& [text, line] : spokenInstead_)
+        if (line.chunk) sdl_->FreeChunk(line.chunk);
+    spokenInstead_.clear();
+}
+
+void SdlSound::playSpokenInstead(const QString& text, PlayMode mode, SoundGroup group) {
+    open();
+    if (device_ == Device::None) {
+        if (mode == PlayMode::Sync) waitUntilDone(spokenLengthMs(text));
+        return;
+    }
+    sdl_->HaltChannel(kSoundChannel);
+    if (blank(text)) return;
+    auto line = spokenInstead_.find(text);
+    if (line == spokenInstead_.end())
+        line = spokenInstead_.emplace(text, mixed(text, insteadVoice_, maker().makeHere(text, insteadVoice_))).first;
+    Mix_Chunk* chunk = line->second.chunk;
+    sdl_->Volume(kSoundChannel, mixerVolume(volumes_[std::size_t(group)]));
+    if (!chunk || sdl_->PlayChannelTimed(kSoundChannel, chunk, 0, -1) < 0) {
+        // Not to be spoken (no voice): as long a pause as the words would take.
+        if (mode == PlayMode::Sync) QThread::msleep(spokenLengthMs(text));
+        return;
+    }
+    if (mode == PlayMode::Sync) waitUntilDone(chunkDurationMs(chunk));
 }
 
 }  // namespace folianto

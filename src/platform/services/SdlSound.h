@@ -41,6 +41,9 @@ public:
     void setVolume(SoundGroup group, int percent) override;
     void say(const QString& text, const Voice& voice) override;
     void prepare(const QStringList& texts, const Voice& voice) override;
+    // A line spoken instead of a file that is not made yet when it is played
+    // is made there and then: the announcement waits for its words anyway.
+    void speakInstead(const std::map<QString, QString>& lines, const Voice& voice) override;
 
     // Whether the line is made and kept, ready to be read at once.
     bool lineReady(const QString& text, const Voice& voice) const;
@@ -71,6 +74,11 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
     void lineMade(const QString& text, const Voice& voice, std::vector<qint16> samples);
+    // The samples as the mixer plays them, and its chunk of them (none when
+    // there are no samples).
+    Line mixed(const QString& text, const Voice& voice, const std::vector<qint16>& samples) const;
+    void playSpokenInstead(const QString& text, PlayMode mode, SoundGroup group);
+    void freeSpokenInstead();
     void startLine(Line& line);
     std::list<Line>::iterator findLine(const QString& text, const Voice& voice);
     class SpeechMaker& maker();
@@ -93,6 +101,12 @@ private:
     // The lines made, the one read last first; at most kKeptLines of them.
     std::list<Line> lines_;
     Mix_Chunk* lineChunk_ = nullptr;  // the line the mixer was given last
+    // The lines spoken in the place of files, by file, their voice, and
+    // each line once made (kept as long as they stand in; a line that cannot
+    // be spoken is kept without a chunk).
+    std::map<QString, QString> instead_;
+    Voice insteadVoice_;
+    std::map<QString, Line> spokenInstead_;
     // The line wanted now, until it has started.
     std::optional<std::pair<QString, Voice>> wanted_;
     std::unique_ptr<class SpeechMaker> maker_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <map>
 
 namespace folianto {
 
@@ -46,7 +47,20 @@ public:
     // Lines that may be asked for soon: made ready now, so that each starts at
     // once when it is.
     virtual void prepare(const QStringList& texts, const Voice& voice) = 0;
+
+    // Lines spoken in the place of sound files (a further language's words
+    // of an announcement the original speaks in its files): from now on a
+    // play of one of these files speaks its line in `voice` instead, as the
+    // file would have sounded, in its group, replacing what plays, and a sync
+    // play returns once the line is spoken. They are made ready at once. A
+    // line the voice cannot speak is silence of about its length. None: the
+    // files themselves again.
+    virtual void speakInstead(const std::map<QString, QString>& lines, const Voice& voice) = 0;
 };
+
+// About how long a line takes to be spoken, for the silence that stands in
+// for it where it cannot be.
+int spokenLengthMs(const QString& text);
 
 // Length of a PCM WAV file in milliseconds, or -1 if it is not one.
 int wavDurationMs(const QString& path);

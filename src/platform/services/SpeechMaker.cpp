@@ -140,10 +140,8 @@ void SpeechMaker::make(const QString& text, const Voice& voice, When when) {
     wake_.notify_one();
 }
 
-void SpeechMaker::dropAhead() {
-    std::lock_guard lock(mutex_);
-    // Only the line asked for now stands first; the rest were asked ahead.
-    if (!waiting_.empty()) waiting_.erase(waiting_.begin() + 1, waiting_.end());
+SpeechMaker::Samples SpeechMaker::makeHere(const QString& text, const Voice& voice) {
+    return synthesize({text, voice});
 }
 
 void SpeechMaker::run() {

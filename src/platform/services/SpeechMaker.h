@@ -30,8 +30,9 @@ public:
     enum class When { Now, Ahead };
     // Asks for a line; asked for again before it is made, it is made once.
     void make(const QString& text, const Voice& voice, When when);
-    // Forgets every line asked for ahead and not made yet.
-    void dropAhead();
+    // Makes a line here and now, on the calling thread, and returns it (as
+    // `made` would be given it).
+    Samples makeHere(const QString& text, const Voice& voice);
 
 private:
     struct Request {

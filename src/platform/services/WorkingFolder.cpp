@@ -15,10 +15,6 @@ QString& programFolderSetting() {
     static QString folder;
     return folder;
 }
-QString& languageFolderSetting() {
-    static QString folder;
-    return folder;
-}
 
 // `fileName` (perhaps inside a subfolder of `dir`) by its exact name, else by
 // a name that differs only in letter case.
@@ -79,19 +75,6 @@ QString findWorkingFile(const QString& fileName) {
     if (!path.isEmpty()) return path;
     const QStringList folders = searchFolders();
     return folders.size() > 1 ? findIn(QDir(folders[1]), fileName) : QString();
-}
-
-QString languageFolder() {
-    return languageFolderSetting();
-}
-
-void setLanguageFolder(const QString& folder) {
-    languageFolderSetting() = folder;
-}
-
-QString inLanguage(const QString& fileName) {
-    const QString& folder = languageFolderSetting();
-    return folder.isEmpty() ? fileName : folder + QLatin1Char('/') + fileName;
 }
 
 }  // namespace folianto

@@ -25,14 +25,4 @@ QStringList searchFolders();
 // folders (an absolute path, or "..").
 QString findWorkingFile(const QString& fileName);
 
-// The chosen language's own files, its covers and its speech, lie in a
-// folder of their own inside the game's folders ("lang/en"); the original
-// language's lie in the game's folders themselves (the folder is empty).
-// Such a file is looked for only where its language keeps it: a language
-// that lacks one is never given another language's.
-QString languageFolder();
-void setLanguageFolder(const QString& folder);
-// The name under which the chosen language keeps its own file `fileName`.
-QString inLanguage(const QString& fileName);
-
 }  // namespace folianto

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "platform/services/Sound.h"
@@ -20,6 +21,8 @@ public:
         PlayMode mode;
         qint64 atMs;
         SoundGroup group = SoundGroup::Effects;
+        // The line spoken in the file's place (speakInstead), if any.
+        QString said;
     };
     struct Line {
         QString text;
@@ -33,9 +36,17 @@ public:
     void setVolume(SoundGroup group, int percent) override { volumes_[std::size_t(group)] = percent; }
     void say(const QString& text, const Voice& voice) override;
     void prepare(const QStringList& texts, const Voice& voice) override;
+    // A sync play of a line spoken instead moves the clock on by about its
+    // spoken length (spokenLengthMs).
+    void speakInstead(const std::map<QString, QString>& lines, const Voice& voice) override;
 
     const std::vector<Play>& log() const { return log_; }
     QStringList names() const;
+    // Each play as it is heard: a file's name, or the line spoken in its place.
+    QStringList said() const;
+    // The lines spoken instead of files, by file, and their voice.
+    const std::map<QString, QString>& spokenInstead() const { return spokenInstead_; }
+    const Voice& insteadVoice() const { return insteadVoice_; }
     // Every say() (the empty text stopping a line); the words heard; the
     // texts made ready beforehand.
     const std::vector<Line>& lines() const { return lines_; }
@@ -54,6 +65,8 @@ private:
     std::vector<Play> log_;
     std::vector<Line> lines_;
     QStringList prepared_;
+    std::map<QString, QString> spokenInstead_;
+    Voice insteadVoice_;
     std::array<int, kSoundGroupCount> volumes_{100, 100, 100};
 };
 

@@ -69,6 +69,7 @@ LanguageTable LanguageTable::read(const QString &path)
 LanguageTable LanguageTable::parse(const QString &text, const QString &source)
 {
     static const QRegularExpression entry(R"(^([A-Za-z0-9_.]+)\s*=\s?(.*)$)");
+    static const QRegularExpression pronunciation(R"(^~\s*(.+?)\s+=\s+(.+)$)");
     const std::vector<QString> &required = requiredIds();
     const std::set<QString> known(required.begin(), required.end());
 
@@ -81,6 +82,16 @@ LanguageTable LanguageTable::parse(const QString &text, const QString &source)
             line.chop(1);
         if (line.trimmed().isEmpty() || line.trimmed().startsWith('#'))
             continue;
+        if (line.trimmed().startsWith('~')) {
+            // How the voice says words it cannot read as written.
+            const QRegularExpressionMatch said = pronunciation.match(line.trimmed());
+            if (!said.hasMatch())
+                refuse(source, i + 1, "not a line of the form \"~ written = said\": " + line);
+            if (table.pronunciations_.count(said.captured(1)))
+                refuse(source, i + 1, "how \"" + said.captured(1) + "\" is said is there twice");
+            table.pronunciations_[said.captured(1)] = said.captured(2).trimmed();
+            continue;
+        }
         const QRegularExpressionMatch m = entry.match(line);
         if (!m.hasMatch())
             refuse(source, i + 1, "not a line of the form \"id = text\": " + line);

@@ -7,7 +7,8 @@
 
 // One language's table of the texts drawn into pictures or spoken
 // (lang/<code>/texts.txt): lines of "id = text", "#" starting a comment,
-// "\n" in a text a line break. Every language has the same ids; a table
+// "\n" in a text a line break, and "~ written = said" for how the voice says
+// words it cannot read as written. Every language has the same ids; a table
 // that lacks one, holds one twice or holds one no language has is refused,
 // naming the id, so an unfinished translation fails the build.
 class LanguageTable {
@@ -31,4 +32,6 @@ public:
 private:
     QString source_;
     std::map<QString, QString> texts_;
+    // "~ written = said": how the voice says words it cannot read as written.
+    std::map<QString, QString> pronunciations_;
 };

@@ -4,11 +4,12 @@
 //       every picture and sound, the covers and speech in the language of
 //       TABLE (the original's, German), into the run folder DIR and the
 //       pictures compiled into the game into the sprite folder DIR
-//   assetgen --texts TABLE --run DIR --language-only [--sheet FILE]
-//       only what a further language has of its own, its covers and its
-//       speech, into its folder DIR
+//   assetgen --texts TABLE --run DIR --language-only [--sheet FILE [--fonts DIR]]
+//       a further language's table of texts, checked, into its folder DIR,
+//       and a sheet of covers with its titles
 
 #include "covers/CoverArt.h"
+#include "covers/ScriptFonts.h"
 #include "LanguageTable.h"
 #include "Output.h"
 #include "Pictures.h"
@@ -31,20 +32,21 @@ namespace {
 
 const char *const kUsage =
     "Usage: assetgen --texts TABLE --run DIR --sprites DIR [--sheet FILE]\n"
-    "       assetgen --texts TABLE --run DIR --language-only [--sheet FILE]\n"
+    "       assetgen --texts TABLE --run DIR --language-only [--sheet FILE [--fonts DIR]]\n"
     "Draws every picture and makes every sound of Folianto (the build runs it).\n"
     "\n"
     "  --texts TABLE     the language's table of texts (lang/CODE/texts.txt): the\n"
     "                    covers' titles and the speech are in its language\n"
     "  --run DIR         the run folder: the pictures and sounds the game reads\n"
     "  --sprites DIR     the folder of the pictures compiled into the game\n"
-    "  --language-only   only what a further language has of its own (its covers\n"
-    "                    and its speech), into the run folder DIR; no --sprites\n"
+    "  --language-only   a further language's table, checked, into the folder DIR\n"
+    "                    (the game draws its titles and speaks its lines); no --sprites\n"
     "  --sheet FILE      also a contact sheet of what was drawn, as a PNG\n"
+    "  --fonts DIR       the game's fonts for other scripts, for the sheet's titles\n"
     "  --help            show this text\n";
 
 struct Options {
-    QString texts, runDir, spriteDir, sheet;
+    QString texts, runDir, spriteDir, sheet, fonts;
     bool languageOnly = false;
     bool help = false;
     QString error; // set when the command line cannot be understood
@@ -72,6 +74,8 @@ Options parse(const QStringList &args)
             o.spriteDir = value();
         else if (a == "--sheet")
             o.sheet = value();
+        else if (a == "--fonts")
+            o.fonts = value();
         else if (a == "--language-only")
             o.languageOnly = true;
         else if (a.startsWith('-'))
@@ -154,12 +158,11 @@ std::vector<QImage> framesRange(int first, int step)
     return out;
 }
 
-// The files of a further language: its covers and its speech.
+// The files of a further language: its table of texts, checked, which the
+// game draws the covers' titles from and speaks from; and a sheet of covers
+// with its titles, for its translators to see them.
 int runLanguage(const Options &o, const LanguageTable &table)
 {
-    auto speech = std::async(std::launch::async, [&] { return speakAll(speechLines(table), voiceOf(table)); });
-    const std::vector<QImage> covers = drawCovers(titleLayouts(table));
-    const std::vector<SoundFile> voices = speech.get();
     const QDir run(o.runDir);
     if (!run.mkpath("."))
         throw GenerationError(("cannot make the folder " + o.runDir).toStdString());
@@ -168,15 +171,22 @@ int runLanguage(const Options &o, const LanguageTable &table)
         ++total;
         written += writeIfChanged(path, bytes) ? 1 : 0;
     };
-    for (int n = 1; n <= kCoverCount; ++n)
-        put(run.filePath(QString("buch%1.bmp").arg(n)), encodeBmp(covers[n - 1]));
-    for (const SoundFile &s : voices)
-        put(run.filePath(s.name), encodeWav(s.samples));
-    // The game reads the titles aloud and names the language by it.
     put(run.filePath("texts.txt"), tableBytes(o.texts));
-    if (!o.sheet.isEmpty())
+    if (!o.sheet.isEmpty()) {
+        if (!o.fonts.isEmpty())
+            useScriptFonts(QStringList{o.fonts});
+        std::vector<TitleLayout> titles;
+        for (int n = 1; n <= kCoverCount; ++n) {
+            const QString title = table.text(LanguageTable::coverId(n));
+            const auto layout = layOutTitle(title, TitleFit::Narrowed);
+            if (!layout)
+                std::fprintf(stderr, "assetgen: %s: the title of book %d, \"%s\", fits no size of its plate\n",
+                             qPrintable(table.source()), n, qPrintable(QString(title).replace('\n', "\\n")));
+            titles.push_back(layout.value_or(TitleLayout{7, 85, {title}}));
+        }
         put(o.sheet, encodePng(composeSheet({{"Covers (sample) in the language of " + QFileInfo(table.source()).dir().dirName(),
-                                              coverSample(covers)}})));
+                                              coverSample(drawCovers(titles))}})));
+    }
     std::printf("assetgen: %s: %d files, %d updated\n", qPrintable(table.source()), total, written);
     return 0;
 }
