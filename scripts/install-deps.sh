@@ -13,6 +13,7 @@ packages=(
   libsdl2-mixer-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   espeak-ng libespeak-ng-dev fonts-liberation2 fonts-dejavu-core
+  fonts-noto-core fonts-noto-cjk python3-fonttools
   xvfb xauth x11-utils xdotool openbox weston tesseract-ocr tesseract-ocr-eng sox
   clang libclang-rt-14-dev
   mutter xwayland dbus-daemon pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
