@@ -106,7 +106,7 @@ Settings: back to the main menu.</extracomment>
         <source>Die Regale                                                                      Pello muss über die Regale laufen und gleichzeitig  Strg drücken, um zu gucken, ob sich eines der zu suchenden Bücher in ihnen befindet.</source>
         <extracomment>Help, the shelves: heading, then a new line, then the text. Ctrl on a shelf looks into it.</extracomment>
         <translation>Les étagères
-Amène Pello sur une étagère et appuie sur Ctrl pour voir si l&apos;un des livres cherchés s&apos;y trouve.</translation>
+Amène Pello jusqu&apos;à une étagère et appuie sur Ctrl pour voir si l&apos;un des livres cherchés s&apos;y trouve.</translation>
     </message>
     <message>
         <source>Die Leseratte                                                                   Die Leseratte will Pello die schon gesammelten Bücher klauen. Daher verfolgt sie Pello durch die ganze Bücherei. Deshalb muss Pello aufpassen, dass die Ratte ihn nicht erreicht.</source>
@@ -124,7 +124,7 @@ Les vers de livres rampent partout dans la bibliothèque et échangent les livre
         <source>Die Suchcomputer                                                           Mit Hilfe der Suchcomputer kann man Bücher finden, man mit Pello darauf geht und Strg  drückt.                               Ist der Computerbildschirm schwarz ist der Computer aus.</source>
         <extracomment>Help, the search computers: heading, then a new line, then the text.</extracomment>
         <translation>Les ordinateurs
-Les ordinateurs t&apos;aident à trouver les livres : amène Pello sur l&apos;un d&apos;eux et appuie sur Ctrl.
+Les ordinateurs t&apos;aident à trouver les livres : amène Pello jusqu&apos;à l&apos;un d&apos;eux et appuie sur Ctrl.
 Si l&apos;écran est noir, l&apos;ordinateur est éteint.</translation>
     </message>
     <message>

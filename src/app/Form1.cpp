@@ -465,6 +465,7 @@ void Form1::placeMenuHighlight() {
 bool Form1::switchLanguage(const QString& code) {
     if (!replaceLanguage || !replaceLanguage(code)) return false;
     view_.retranslate();
+    settingsPage_->placeControls();
     menu_->fitHelp();
     fitTexts(*this);
     view_.alignMenuEntries();

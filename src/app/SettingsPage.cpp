@@ -1,13 +1,16 @@
 #include "app/SettingsPage.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <algorithm>
 
 #include "app/HighlightFrame.h"
 #include "app/LanguageTexts.h"
 #include "app/ReadAloud.h"
+#include "app/TextFit.h"
 #include "assets/AssetNames.h"
 #include "game/Game.h"
 #include "ui_Form1.h"
@@ -23,6 +26,9 @@ QString nameOf(const QString& code) {
 }
 
 constexpr int kVolumeStep = 10;
+// The languages' grid.
+constexpr int kLanguageColumns = 4;
+constexpr int kLanguageRowHeight = 18;
 
 }  // namespace
 
@@ -32,16 +38,16 @@ SettingsPage::SettingsPage(Game& game, Ui::Form1& ui, QWidget& area, ReadAloud& 
       languages_(std::move(languages)) {
     // One button for each language, in its own words.
     QWidget& holder = *ui_.Panel13;
-    int y = 0;
     for (const QString& code : languages_) {
         auto* button = new QRadioButton(nameOf(code), &holder);
         button->setObjectName(QStringLiteral("Language_") + code);
-        button->setGeometry(0, y, holder.width(), 20);
         button->setCursor(Qt::PointingHandCursor);
         languageButtons_ << button;
-        y += 22;
     }
-    holder.resize(holder.width(), std::max(holder.height(), y));
+    for (QObject* object : ui_.Panel12->children())
+        if (auto* control = qobject_cast<QWidget*>(object)) designed_.emplace_back(control, control->geometry());
+    placeControls();
+    fitTexts(*ui_.Panel12);
 
     // Each control tells the game what changed, as every input does.
     auto tell = [this](Settings::Field field, int value) {
@@ -70,6 +76,35 @@ SettingsPage::SettingsPage(Game& game, Ui::Form1& ui, QWidget& area, ReadAloud& 
     game_.carryOutOnTheProgramsScreens(Command::HearSample,
                                        [this](const Order& order) { hearSample(SoundGroup(order.which)); });
     showSettings();
+}
+
+void SettingsPage::placeControls() {
+    // The languages in a grid, row by row; a grid taller than the layout's
+    // place for it moves what stands below it down.
+    QWidget& holder = *ui_.Panel13;
+    const int width = holder.width() / kLanguageColumns;
+    const int rows = (int(languageButtons_.size()) + kLanguageColumns - 1) / kLanguageColumns;
+    int grown = 0;
+    for (const auto& [control, place] : designed_)
+        if (control == &holder) grown = std::max(0, rows * kLanguageRowHeight - place.height());
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const QRect holderPlace = std::find_if(designed_.begin(), designed_.end(), [&](const auto& d) {
+                                  return d.first == &holder;
+                              })->second;
+    for (const auto& [control, place] : designed_) {
+        QRect now = place;
+        if (control == &holder) now.setHeight(place.height() + grown);
+        else if (place.top() >= holderPlace.bottom()) now.translate(0, grown);
+        // Written right to left, the page reads from its right: every
+        // control where its mirror image stands.
+        if (rightToLeft) now.moveLeft(ui_.Panel12->width() - now.left() - now.width());
+        control->setGeometry(now);
+    }
+    for (int i = 0; i < languageButtons_.size(); ++i) {
+        QRect cell(i % kLanguageColumns * width, i / kLanguageColumns * kLanguageRowHeight, width, kLanguageRowHeight);
+        if (rightToLeft) cell.moveLeft(holder.width() - cell.left() - cell.width());
+        languageButtons_[i]->setGeometry(cell);
+    }
 }
 
 void SettingsPage::showSettings() {

@@ -3,7 +3,10 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QRect>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/Settings.h"
 #include "platform/services/Sound.h"
@@ -39,6 +42,11 @@ public:
     // the menu shows again.
     std::function<void()> onOpened, onClosed;
 
+    // The page laid out for the language in force: its languages in a grid,
+    // the rest below them; written right to left, the page mirrored, as its
+    // readers read a page. (Its texts are fitted afterwards.)
+    void placeControls();
+
     const Settings& settings() const { return settings_; }
     bool shown() const { return shown_; }
 
@@ -70,6 +78,8 @@ private:
     Settings settings_;
     QStringList languages_;
     QList<QRadioButton*> languageButtons_;
+    // Where the layout put each control of the page.
+    std::vector<std::pair<QWidget*, QRect>> designed_;
     bool shown_ = false;
     bool updating_ = false;  // the controls are being set from the settings
     int highlight_ = 0;

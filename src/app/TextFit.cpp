@@ -116,12 +116,39 @@ bool centred(const QWidget& control) {
     return qobject_cast<const Panel*>(&control) != nullptr;
 }
 
+// Whether the text reads right to left: it then stands at its control's
+// right, and grows to the left.
+bool readsRightToLeft(const QWidget& control) {
+    if (qobject_cast<const QAbstractButton*>(&control)) return control.layoutDirection() == Qt::RightToLeft;
+    return textOf(control).isRightToLeft();
+}
+
 // The control's new width: grown about its middle where its text is centred,
-// and kept inside its parent where it fits there.
+// to the left where it reads right to left, and kept inside its parent where
+// it fits there.
+// Whether `place` would reach over a picture beside the control that its
+// place now leaves clear.
+bool reachesOverAPicture(const QWidget& control, const QRect& place) {
+    const QWidget* parent = control.parentWidget();
+    if (!parent) return false;
+    for (const QObject* object : parent->children()) {
+        auto* picture = qobject_cast<const ImageControl*>(object);
+        if (picture && place.intersects(picture->geometry()) && !control.geometry().intersects(picture->geometry()))
+            return true;
+    }
+    return false;
+}
+
 QRect widened(const QWidget& control, QRect place, int width) {
     const int grow = width - place.width();
     place.setWidth(width);
-    if (centred(control)) place.moveLeft(place.left() - grow / 2);
+    if (centred(control)) {
+        place.moveLeft(place.left() - grow / 2);
+    } else if (readsRightToLeft(control)) {
+        // Toward its reading's end, unless a picture stands there.
+        const QRect leftward = place.translated(-grow, 0);
+        if (!reachesOverAPicture(control, leftward)) place = leftward;
+    }
     if (const QWidget* parent = control.parentWidget()) {
         if (place.right() >= parent->width()) place.moveLeft(parent->width() - place.width());
         if (place.left() < 0 && control.x() >= 0) place.moveLeft(0);

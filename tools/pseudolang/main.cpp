@@ -45,7 +45,16 @@ const QString kOtherScripts = QStringLiteral("\u05E9\u0939\u5B57");
 // they are; the added length is short words at the end, each begun by a
 // letter of another script, so the text can still wrap there as a
 // translation's longer words would.
-QString pseudo(const QString& text) {
+QString pseudo(const QString& text, bool longer = true);
+
+// A language's own name is no translation: it is marked and written right
+// to left, but made no longer (it stands beside every other language's name
+// on the settings page, each as long as its speakers write it).
+QString pseudoName(const QString& name) {
+    return pseudo(name, false);
+}
+
+QString pseudo(const QString& text, bool longer) {
     static const QRegularExpression placeholder(QStringLiteral("%\\d"));
     QString marked;
     for (int i = 0; i < text.size(); ++i) {
@@ -57,10 +66,10 @@ QString pseudo(const QString& text) {
         }
         marked += accents().value(text[i], text[i]);
     }
-    const int longer = int(std::ceil(text.size() * 1.4));
+    const int length = longer ? int(std::ceil(text.size() * 1.4)) : int(text.size()) + 2;
     QString pad;
     int word = 0;
-    for (int missing = longer - int(text.size()) - 2; missing > 0; missing -= 5, ++word)
+    for (int missing = length - int(text.size()) - 2; missing > 0; missing -= 5, ++word)
         pad += QLatin1Char(' ') + kOtherScripts[word % kOtherScripts.size()] +
                QString(std::max(0, std::min(3, missing - 2)), QLatin1Char('~'));
     // A right-to-left mark first: the text reads right to left from its
@@ -144,12 +153,13 @@ QByteArray pseudoTable(const QByteArray& table) {
     QStringList lines;
     for (QString line : QString::fromUtf8(table).split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch m = entry.match(line);
-        const bool shown = m.captured(1).startsWith(QLatin1String("cover.")) ||
-                           m.captured(1).startsWith(QLatin1String("language."));
+        const bool name = m.captured(1) == QLatin1String("language.name");
+        const bool shown = m.captured(1).startsWith(QLatin1String("cover.")) || name;
         if (m.hasMatch() && shown) {
             QString text = m.captured(3).trimmed();
             text.replace(QLatin1String("\\n"), QLatin1String("\n"));
-            line = m.captured(1) + m.captured(2) + pseudo(text).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+            text = name ? pseudoName(text) : pseudo(text);
+            line = m.captured(1) + m.captured(2) + text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
         }
         lines << line;
     }
