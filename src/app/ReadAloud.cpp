@@ -26,30 +26,30 @@ void ReadAloud::useLanguage(LanguageTexts texts) {
 
 void ReadAloud::read(const QString& shown) {
     if (!on_ || texts_.empty()) return;
-    sound_.say(spoken(shown), texts_.voice());
+    sound_.say(texts_.said(spoken(shown)), texts_.voice());
 }
 
 void ReadAloud::readOnRequest(const QString& shown) {
     if (texts_.empty()) return;
-    sound_.say(spoken(shown), texts_.voice());
+    sound_.say(texts_.said(spoken(shown)), texts_.voice());
 }
 
 void ReadAloud::readTitle(int book) {
     if (!on_ || texts_.empty()) return;
-    sound_.say(texts_.title(book), texts_.voice());
+    sound_.say(texts_.said(texts_.title(book)), texts_.voice());
 }
 
 void ReadAloud::prepare(const QStringList& shown) {
     if (!on_ || texts_.empty()) return;
     QStringList lines;
-    for (const QString& text : shown) lines << spoken(text);
+    for (const QString& text : shown) lines << texts_.said(spoken(text));
     sound_.prepare(lines, texts_.voice());
 }
 
 void ReadAloud::prepareTitles(const QList<int>& books) {
     if (!on_ || texts_.empty()) return;
     QStringList titles;
-    for (int book : books) titles << texts_.title(book);
+    for (int book : books) titles << texts_.said(texts_.title(book));
     sound_.prepare(titles, texts_.voice());
 }
 

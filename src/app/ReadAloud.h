@@ -9,7 +9,7 @@ namespace folianto {
 class Sound;
 
 // Reads the game's words aloud for a child who cannot read yet, in the
-// game's language, when it is on: a menu entry or a book's title the pointer
+// game's language (as its table says to say them), when it is on: a menu entry or a book's title the pointer
 // rests on, the terminal's question, the found book's title, the help. Off,
 // it says nothing and the game sounds exactly as it did before it could.
 // Lines never hold the game; a new one cuts off the one before it.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LanguageTexts.h"
+#include "app/ReadAloud.h"
 
 #include <QTest>
 
@@ -44,8 +45,13 @@ protected:
         rebuildWorld(s);
     }
     QStringList spoken() { return s.sound.spoken(); }
+    // A text as the game's voice is given it: its lines as one, each word the
+    // language's table says how to say replaced by how it is said.
+    QString said(const QString& shown) { return texts.said(ReadAloud::spoken(shown)); }
+    QString titleSaid(int slot) { return said(titleInTable(GetParam(), s.state().drawnBook(slot))); }
 
     HeadlessSession s;
+    const LanguageTexts texts = LanguageTexts::of(GetParam());  // read where the session finds the game's files
 };
 
 TEST_P(ReadAloudTest, AMenuEntryOrDifficultyThePointerRestsOn) {
@@ -53,7 +59,7 @@ TEST_P(ReadAloudTest, AMenuEntryOrDifficultyThePointerRestsOn) {
     s.sound.clear();
     restOn("Label30");
     restOn("RadioButton1");
-    EXPECT_EQ(spoken(), (QStringList{s.ui().Label30->text(), s.ui().RadioButton1->text()}));
+    EXPECT_EQ(spoken(), (QStringList{said(s.ui().Label30->text()), said(s.ui().RadioButton1->text())}));
     ASSERT_FALSE(s.sound.lines().empty());
     EXPECT_EQ(s.sound.lines().front().voice.name, voiceOf(GetParam()));
     // Passing over an entry without resting reads nothing.
@@ -69,7 +75,7 @@ TEST_P(ReadAloudTest, TheMenusHighlightReadsTheEntryItComesTo) {
     reachMenu(s);
     s.sound.clear();
     s.key(Qt::Key_Down);
-    EXPECT_EQ(spoken(), QStringList{s.ui().Label30->text()});
+    EXPECT_EQ(spoken(), QStringList{said(s.ui().Label30->text())});
     s.key(Qt::Key_Return);
     EXPECT_TRUE(s.shown("Panel10")) << "Enter uses the entry: the help";
 }
@@ -80,9 +86,9 @@ TEST_P(ReadAloudTest, TheTerminalsQuestionWhenItOpensAndABooksTitleThePointerRes
     s.random().script({0});
     pressCtrl(s);
     ASSERT_TRUE(s.shown("Label5"));
-    EXPECT_EQ(spoken(), QStringList{s.ui().Label5->text()});
+    EXPECT_EQ(spoken(), QStringList{said(s.ui().Label5->text())});
     restOn("s3");
-    const QString title = titleInTable(GetParam(), s.state().drawnBook(3));
+    const QString title = titleSaid(3);
     ASSERT_FALSE(title.isEmpty());
     EXPECT_EQ(spoken().value(1), title);
 }
@@ -93,20 +99,20 @@ TEST_P(ReadAloudTest, ABooksTitleInTheOverview) {
     s.advance(16 * 200);
     s.sound.clear();
     restOn("Image5");
-    EXPECT_EQ(spoken(), QStringList{titleInTable(GetParam(), s.state().drawnBook(5))});
+    EXPECT_EQ(spoken(), QStringList{titleSaid(5)});
 }
 
 TEST_P(ReadAloudTest, AFoundBooksTitleAfterItsAnnouncement) {
     intoGame();
     // Its title and the other wanted books' were made ready when play began.
-    EXPECT_TRUE(s.sound.prepared().contains(titleInTable(GetParam(), s.state().drawnBook(2))));
+    EXPECT_TRUE(s.sound.prepared().contains(titleSaid(2)));
     s.state().computerX[1] = kAway;
     wantedInShelf(s, 2, 5, kUnderX, kUnderY);
     s.sound.clear();
     pressCtrl(s);
     const auto& plays = s.sound.log();
     ASSERT_FALSE(plays.empty());
-    ASSERT_EQ(spoken(), QStringList{titleInTable(GetParam(), s.state().drawnBook(2))});
+    ASSERT_EQ(spoken(), QStringList{titleSaid(2)});
     EXPECT_GE(s.sound.lines().front().atMs, plays.back().atMs) << "after the announcement's last sound";
     EXPECT_TRUE(plays.back().name.endsWith("leer.wav"));
 }
@@ -117,8 +123,8 @@ TEST_P(ReadAloudTest, TheHelpOnRequestByItsLoudspeakerOrTheSpaceBar) {
     s.sound.clear();
     s.click("Image29");
     ASSERT_EQ(spoken().size(), 1);
-    EXPECT_TRUE(spoken()[0].startsWith(s.ui().Label12->text())) << spoken()[0].toStdString();
-    EXPECT_TRUE(spoken()[0].contains(ReadAloud::spoken(s.ui().Label29->text())));
+    EXPECT_TRUE(spoken()[0].startsWith(said(s.ui().Label12->text()))) << spoken()[0].toStdString();
+    EXPECT_TRUE(spoken()[0].contains(said(s.ui().Label29->text()))) << spoken()[0].toStdString();
     s.key(Qt::Key_Space);
     EXPECT_EQ(spoken().size(), 2);
 }

@@ -17,7 +17,9 @@ const EspeakLibrary* load() {
                           bindSymbol(library, espeak.SetVoiceByName, "espeak_SetVoiceByName") &&
                           bindSymbol(library, espeak.ListVoices, "espeak_ListVoices") &&
                           bindSymbol(library, espeak.SetParameter, "espeak_SetParameter") &&
-                          bindSymbol(library, espeak.Synth, "espeak_Synth");
+                          bindSymbol(library, espeak.Synth, "espeak_Synth") &&
+                          bindSymbol(library, espeak.TextToPhonemes, "espeak_TextToPhonemes") &&
+                          bindSymbol(library, espeak.SetPhonemeTrace, "espeak_SetPhonemeTrace");
     return complete ? &espeak : nullptr;  // the library stays loaded for the program's life
 }
 

@@ -12,6 +12,8 @@ struct EspeakLibrary {
     decltype(&espeak_ListVoices) ListVoices;
     decltype(&espeak_SetParameter) SetParameter;
     decltype(&espeak_Synth) Synth;
+    decltype(&espeak_TextToPhonemes) TextToPhonemes;
+    decltype(&espeak_SetPhonemeTrace) SetPhonemeTrace;
 };
 
 // The loaded library, or nullptr when espeak-ng is not installed or lacks a

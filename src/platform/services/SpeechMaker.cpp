@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <QRegularExpression>
+#include <cstdlib>
 
 #include "platform/services/EspeakLibrary.h"
 
@@ -142,6 +144,36 @@ void SpeechMaker::make(const QString& text, const Voice& voice, When when) {
 
 SpeechMaker::Samples SpeechMaker::makeHere(const QString& text, const Voice& voice) {
     return synthesize({text, voice});
+}
+
+std::optional<SpeechMaker::Reading> SpeechMaker::readingOf(const QString& text, const Voice& voice) {
+    Engine& e = engine();
+    if (!e.ready) return std::nullopt;
+    std::lock_guard one(e.making);
+    if (!useVoice(*e.espeak, voice.name)) return std::nullopt;
+    char* traced = nullptr;
+    size_t tracedSize = 0;
+    FILE* trace = open_memstream(&traced, &tracedSize);
+    if (!trace) return std::nullopt;
+    e.espeak->SetPhonemeTrace(espeakPHONEMES_TRACE, trace);
+    Reading reading;
+    const QByteArray utf8 = text.toUtf8();
+    const void* next = utf8.constData();
+    while (next) {
+        const char* phonemes = e.espeak->TextToPhonemes(&next, espeakCHARS_UTF8, 0);
+        if (phonemes) reading.phonemes += QString::fromUtf8(phonemes) + QLatin1Char(' ');
+    }
+    e.espeak->SetPhonemeTrace(0, nullptr);
+    std::fclose(trace);
+    // The trace names each word it found in the dictionary: "Found: 'c' [Te]".
+    static const QRegularExpression found(QStringLiteral("^Found: '([^']+)'"), QRegularExpression::MultilineOption);
+    for (auto m = found.globalMatch(QString::fromUtf8(traced, qsizetype(tracedSize))); m.hasNext();) {
+        const QString word = m.next().captured(1);
+        if (word.size() == 1 || (word.size() == 2 && word[0].isHighSurrogate())) reading.lettersByName << word;
+    }
+    std::free(traced);
+    reading.phonemes = reading.phonemes.trimmed();
+    return reading;
 }
 
 void SpeechMaker::run() {

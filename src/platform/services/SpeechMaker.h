@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <QStringList>
 #include <thread>
 #include <vector>
 
@@ -33,6 +35,18 @@ public:
     // Makes a line here and now, on the calling thread, and returns it (as
     // `made` would be given it).
     Samples makeHere(const QString& text, const Voice& voice);
+
+    // How espeak-ng reads `text` in `voice`, without speaking it: the
+    // phonemes it would speak (where it switches to another language's rules
+    // they show the language in brackets, "(en)"), and each single letter it
+    // looked up by its name on the way (a word it spells out letter by
+    // letter, or a letter standing alone). Nothing when espeak-ng or the
+    // voice is missing.
+    struct Reading {
+        QString phonemes;
+        QStringList lettersByName;
+    };
+    static std::optional<Reading> readingOf(const QString& text, const Voice& voice);
 
 private:
     struct Request {
