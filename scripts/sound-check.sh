@@ -6,7 +6,8 @@
 #   - a found book's announcement through the real sound layer (on the test
 #     seam): "gut2.wav" twice, "gef.wav", the count, "leer.wav", each whole
 #     and in order, and every sync play returns when its sound has ended;
-#     then the same in English, its spoken lines from lang/en;
+#     then the same in every further language, whose own lines, made by its
+#     voice, are spoken in the places of the original's files;
 #   - each group of sounds at its own volume (full, half, none), one group
 #     turned down leaving the others as they were;
 #   - a line read aloud cut off by the next one, which is heard whole.
@@ -41,10 +42,20 @@ wait_for_game_exit 50
 echo "sound check: the title of the real game"
 "$check" heard "$heard" "$build/run/pelloton.wav" || { cat "$log"; exit 1; }
 
-echo "sound check: a found book's announcement"
-"$check" announce "$scratch/announce.raw"
-echo "sound check: a found book's announcement in English"
-"$check" announce --lang en "$scratch/announce-en.raw"
+echo "sound check: a found book's announcement, in every language (each its own lines in its own voice)"
+# Each takes the few seconds the announcement lasts; all languages at once.
+pids=()
+languages=(de $(cd "$build/run/lang" && ls))
+for code in "${languages[@]}"; do
+  "$check" announce --lang "$code" "$scratch/announce-$code.raw" >"$scratch/announce-$code.log" 2>&1 &
+  pids+=($!)
+done
+failed=()
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || failed+=("${languages[$i]}")
+done
+for code in "${languages[@]}"; do grep -v "OpenType" "$scratch/announce-$code.log"; done
+[ ${#failed[@]} -eq 0 ] || { echo "sound check: the announcement failed in: ${failed[*]}"; exit 1; }
 echo "sound check: each group at its own volume"
 "$check" volume "$scratch/volume.raw"
 echo "sound check: a line read aloud cut off by the next"

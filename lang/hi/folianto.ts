@@ -131,7 +131,7 @@ Settings: back to the main menu.</extracomment>
         <source>Der Computer Chip                                                           Mit ihm kann man die Suchcomputer beliebig oft benutzen. Man hebt ihn mit der Strg-Taste auf.</source>
         <extracomment>Help, the computer chip: heading, then a new line, then the text.</extracomment>
         <translation>कंप्यूटर चिप
-इसके साथ खोज कंप्यूटर जितनी बार चाहो, चलाओ। इसे उठाने के लिए Ctrl दबाओ।</translation>
+इस चिप से खोज कंप्यूटर जितनी बार चाहो, चलाओ। इसे उठाने के लिए Ctrl दबाओ।</translation>
     </message>
     <message>
         <source>Der Schraubenzieher                                                      Ohne ihn ist der Computer Chip nutzlos. Man hebt ihn mit der Strg-Taste auf</source>
@@ -246,7 +246,7 @@ Settings: every text of the game is read aloud for children who cannot read yet 
     <message>
         <source>gilt ab dem nächsten Start</source>
         <extracomment>Settings: small note under the full screen choice.</extracomment>
-        <translation>दोबारा खोलने पर</translation>
+        <translation>खेल दोबारा खोलने पर</translation>
     </message>
 </context>
 <context>

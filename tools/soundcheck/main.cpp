@@ -152,12 +152,13 @@ std::vector<TimedPlay> findABook(TimedSound& sound, const QString& language) {
 int announce(const QString& outputPath, const QString& language) {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(outputPath));
-    // The spoken lines are the language's own, from its folder; the chime is everyone's.
-    const QString own = language == QLatin1String(language::kOriginal) ? QString() : "lang/" + language + "/";
-    const QStringList expected = {own + "gut2.wav", own + "gut2.wav", own + "gef.wav", own + "11.wav", "leer.wav"};
+    // The announcement's steps are the original's files; a further language
+    // speaks its own lines in their places, and the chime is everyone's.
+    const QStringList expected = {"gut2.wav", "gut2.wav", "gef.wav", "11.wav", "leer.wav"};
     std::printf("the announcement in the language %s\n", qPrintable(language));
 
     std::vector<TimedPlay> plays;
+    std::map<QString, std::vector<qint16>> spoken;  // the lines spoken in files' places, as played
     {
         SdlSound real;
         real.open();
@@ -168,7 +169,18 @@ int announce(const QString& outputPath, const QString& language) {
         TimedSound timed(real);
         plays = findABook(timed, language);
         QThread::msleep(300);  // some silence after the last sound
+        for (const QString& name : expected)
+            if (std::vector<qint16> line = real.spokenInstead(name); !line.empty()) spoken[name] = std::move(line);
     }  // the device closes: all is written
+    const bool original = language == QLatin1String(language::kOriginal);
+    // "Good", "found" and the count are the language's; the chime is everyone's.
+    if (!original && spoken.size() != 3)
+        fail("the language %s spoke %d of its three lines", qPrintable(language), int(spoken.size()));
+    if (original && !spoken.empty()) fail("the original spoke lines instead of its files");
+    const auto samplesOf = [&](const QString& name) -> std::optional<std::vector<qint16>> {
+        if (const auto line = spoken.find(name); line != spoken.end()) return line->second;
+        return readWavSamples(QDir(test::generatedRunFolder()).filePath(name));
+    };
 
     std::printf("the game played:");
     for (const TimedPlay& p : plays)

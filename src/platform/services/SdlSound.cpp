@@ -250,6 +250,17 @@ std::vector<qint16> SdlSound::keptLine(const QString& text, const Voice& voice) 
     return {};
 }
 
+std::vector<qint16> SdlSound::spokenInstead(const QString& fileName) const {
+    const auto line = instead_.find(fileName);
+    if (line == instead_.end()) return {};
+    const auto made = spokenInstead_.find(line->second);
+    if (made == spokenInstead_.end()) return {};
+    const auto* samples = reinterpret_cast<const qint16*>(made->second.samples.constData());
+    std::vector<qint16> mono(std::size_t(made->second.samples.size()) / 2 / std::size_t(channels_));
+    for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = samples[i * std::size_t(channels_)];
+    return mono;
+}
+
 void SdlSound::say(const QString& text, const Voice& voice) {
     open();
     if (device_ == Device::None) return;

@@ -50,6 +50,10 @@ public:
     // A kept line's samples as the mixer plays them on each channel (mono,
     // at the device's rate); empty when it is not kept.
     std::vector<qint16> keptLine(const QString& text, const Voice& voice) const;
+    // The line spoken in the place of the file `fileName`, once made, as the
+    // mixer plays it on each channel (mono, at the device's rate); empty when
+    // there is none.
+    std::vector<qint16> spokenInstead(const QString& fileName) const;
     // Told each time a line read aloud has been handed to the mixer.
     std::function<void(const QString& text)> lineStarted;
 
