@@ -40,37 +40,47 @@ done
 extra=$(cd "$data" && ls | grep -vxF -f <(cd "$build/run" && ls) || true)
 [ -z "$extra" ] || fail "the package's data folder holds files the build does not make: $extra"
 echo "package: its $files pictures, sounds and texts are the build's, byte for byte"
-# Each further language: its translation, its covers and its spoken lines,
-# the build's to the byte; the tests' pseudo-language is not shipped.
+# The fonts for other scripts, with their licence.
+fonts=0
+for f in "$build"/run/fonts/*.ttf "$build"/run/fonts/*.otf "$build"/run/fonts/COPYRIGHT-*.txt; do
+  name=fonts/$(basename "$f")
+  cmp -s "$f" "$data/$name" || fail "the package's /usr/lib/folianto/$name is missing or differs from the build's"
+  fonts=$((fonts + 1))
+done
+echo "package: its $fonts fonts for other scripts and their licences are the build's"
+# Each further language: its translation and its table of texts, the
+# build's to the byte, and nothing else (its covers' titles are drawn and
+# its lines spoken from them); the tests' pseudo-language is not shipped.
 pseudo=$(sed -n 's/^FOLIANTO_PSEUDO_LANGUAGE:INTERNAL=//p' "$build/CMakeCache.txt")
 [ -n "$pseudo" ] || fail "the build does not name its pseudo-language"
 [ ! -e "$data/lang/$pseudo" ] || fail "the package ships the tests' pseudo-language"
 languages=0
 for folder in "$build"/run/lang/*/; do
   code=$(basename "$folder")
-  [ "$code" = "$pseudo" ] && continue
+  [ "$code" = "$pseudo" ] && fail "the build's run folder holds the tests' pseudo-language"
   languages=$((languages + 1))
-  count=0
-  for f in "$folder"folianto.qm "$folder"texts.txt "$folder"*.bmp "$folder"*.wav; do
-    name=lang/$code/$(basename "$f")
-    [ -e "$data/$name" ] || fail "the package lacks /usr/lib/folianto/$name"
-    cmp -s "$f" "$data/$name" || fail "the package's /usr/lib/folianto/$name differs from the build's"
-    count=$((count + 1))
+  for f in folianto.qm texts.txt; do
+    cmp -s "$folder$f" "$data/lang/$code/$f" || fail "the package's /usr/lib/folianto/lang/$code/$f is missing or differs"
   done
-  [ "$count" -eq 516 ] || fail "the language $code has $count files, not 516 (a translation, its texts, 499 covers, 15 spoken lines)"
-  echo "package: the language $code: its translation, covers and spoken lines, byte for byte"
+  [ "$(ls "$data/lang/$code" | wc -l)" -eq 2 ] || fail "the language $code ships more than its two files: $(ls "$data/lang/$code")"
+  echo "package: the language $code: its translation and its texts ($(du -k -c "$data/lang/$code"/* | tail -1 | cut -f1) kB)"
 done
 [ -e "$data/lang/en/folianto.qm" ] || fail "the package does not ship English"
 shipped=$(cd "$data/lang" && ls | sort | tr '\n' ' ')
 [ "$(ls "$data/lang" | wc -l)" -eq "$languages" ] || fail "the package ships other languages than the build makes: $shipped"
-# The unpacked game names its languages, and refuses the tests' one.
+# The unpacked game names every language it ships, and refuses the tests' one.
 usage=$("$scratch/usr/bin/folianto" --help)
-grep -qF "de (German), en (English)" <<<"$usage" || fail "the unpacked game's --help names other languages: $usage"
+for code in de $shipped; do
+  grep -qE "(^|[ ,])$code \(" <<<"$usage" || fail "the unpacked game's --help does not name $code: $usage"
+done
+grep -q "$pseudo" <<<"$usage" && fail "the unpacked game's --help names the tests' pseudo-language: $usage"
 if "$scratch/usr/bin/folianto" --lang "$pseudo" >/dev/null 2>"$scratch/refused"; then
   fail "the unpacked game plays the tests' pseudo-language"
 fi
 grep -q "does not speak" "$scratch/refused" || fail "the unpacked game does not say it lacks \"$pseudo\": $(cat "$scratch/refused")"
 echo "package: ships $languages language(s) beside German: $shipped"
+installed=$(dpkg-deb -f "$deb" Installed-Size)
+echo "package: $((installed / 1024)) MB installed ($installed kB), of them the fonts for other scripts $(du -k -c "$data"/fonts/* | tail -1 | cut -f1) kB"
 [ -x "$scratch/usr/bin/folianto" ] || fail "the launcher is not executable"
 
 depends=$(dpkg-deb -f "$deb" Depends)
