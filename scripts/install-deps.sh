@@ -15,6 +15,10 @@ packages=(
   espeak-ng libespeak-ng-dev fonts-liberation2 fonts-dejavu-core
   fonts-noto-core fonts-noto-cjk python3-fonttools
   xvfb xauth x11-utils xdotool openbox weston tesseract-ocr tesseract-ocr-eng sox
+  tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-ita tesseract-ocr-por tesseract-ocr-nld
+  tesseract-ocr-pol tesseract-ocr-ces tesseract-ocr-swe tesseract-ocr-dan tesseract-ocr-nor tesseract-ocr-fin
+  tesseract-ocr-hun tesseract-ocr-ron tesseract-ocr-tur tesseract-ocr-ell tesseract-ocr-rus tesseract-ocr-ukr
+  tesseract-ocr-ara tesseract-ocr-heb tesseract-ocr-hin tesseract-ocr-chi-sim tesseract-ocr-jpn
   clang libclang-rt-14-dev
   mutter xwayland dbus-daemon pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good python3-dbus python3-gi

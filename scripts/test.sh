@@ -5,8 +5,9 @@
 # tests of the real game in an X server (with and without a window manager)
 # and in a Wayland compositor, the smoke test and the walk on GNOME's and
 # KDE's own compositors, a walk through its screens in the X server (as
-# large as the screen allows, and at its own size), the Debian package
-# unpacked and started, and a short fuzzing run.
+# large as the screen allows, and at its own size), every language's menu
+# read off the screen, a clean build of the play command with every
+# language, the Debian package unpacked and started, and a short fuzzing run.
 # Usage: scripts/test.sh   (the README's test command; CI runs it)
 set -euo pipefail
 source "$(dirname "$0")/lib/options.sh"
@@ -80,8 +81,14 @@ bash scripts/smoke.sh build
 bash scripts/smoke.sh build --window-manager openbox
 bash scripts/smoke-wayland.sh build
 
-stage "sound as it is heard, on SDL's disk driver: the real game's title and a found book's announcement"
+stage "sound as it is heard, on SDL's disk driver: the real game's title and a found book's announcement in every language"
 bash scripts/sound-check.sh build
+
+stage "every language's menu read off the screen by that language's reader of letters"
+bash scripts/menu-ocr.sh build
+
+stage "the play command on a fresh clone: a clean build brings every language"
+bash scripts/play-check.sh build-play
 
 stage "a walk through the game in a real window, as large as the screen allows and at its own size, and in English"
 bash scripts/walk.sh build fit

@@ -118,7 +118,7 @@ Settings: back to the main menu.</extracomment>
         <source>Die Bücherwürmer                                                                Die Bücherwürmer laufen in der Bücherei herum  und vertauschen die Bücher in den Regalen.</source>
         <extracomment>Help, the bookworms: heading, then a new line, then the text.</extracomment>
         <translation>תולעי הספרים
-תולעי הספרים זוחלות בכל הספרייה ומחליפות את הספרים במדפים.</translation>
+תולעי הספרים זוחלות בכל הספרייה ומחליפות את הספרים בין המדפים.</translation>
     </message>
     <message>
         <source>Die Suchcomputer                                                           Mit Hilfe der Suchcomputer kann man Bücher finden, man mit Pello darauf geht und Strg  drückt.                               Ist der Computerbildschirm schwarz ist der Computer aus.</source>

@@ -61,7 +61,7 @@
     <message>
         <source>Lade..</source>
         <extracomment>Shown on the search computer&apos;s screen while its map is being drawn.</extracomment>
-        <translation>Carico…</translation>
+        <translation>Un attimo…</translation>
     </message>
     <message>
         <source>Welches der Bücher soll ich suchen? Klicke es an.</source>
@@ -95,7 +95,7 @@ Settings: back to the main menu.</extracomment>
     <message>
         <source>Man steuert Pello mit den Pfeiltasten durch die Bücherei.Drückt man zusätzlich Shift, fängt Pello an zu rennen.</source>
         <extracomment>Help text: the arrow keys walk the hero Pello; with Shift he runs.</extracomment>
-        <translation>Guida Pello nella biblioteca con i tasti freccia. Tieni premuto anche Maiusc e Pello corre.</translation>
+        <translation>Guida Pello per la biblioteca con i tasti freccia. Tieni premuto anche Maiusc e Pello corre.</translation>
     </message>
     <message>
         <source>Dies ist Pello</source>
@@ -118,7 +118,7 @@ Vuole rubare i libri che Pello ha trovato, e lo insegue per tutta la biblioteca.
         <source>Die Bücherwürmer                                                                Die Bücherwürmer laufen in der Bücherei herum  und vertauschen die Bücher in den Regalen.</source>
         <extracomment>Help, the bookworms: heading, then a new line, then the text.</extracomment>
         <translation>I vermi dei libri
-Strisciano per la biblioteca e scambiano i libri negli scaffali.</translation>
+Strisciano per la biblioteca e scambiano di posto i libri sugli scaffali.</translation>
     </message>
     <message>
         <source>Die Suchcomputer                                                           Mit Hilfe der Suchcomputer kann man Bücher finden, man mit Pello darauf geht und Strg  drückt.                               Ist der Computerbildschirm schwarz ist der Computer aus.</source>

@@ -106,13 +106,13 @@ Settings: back to the main menu.</extracomment>
         <source>Die Regale                                                                      Pello muss über die Regale laufen und gleichzeitig  Strg drücken, um zu gucken, ob sich eines der zu suchenden Bücher in ihnen befindet.</source>
         <extracomment>Help, the shelves: heading, then a new line, then the text. Ctrl on a shelf looks into it.</extracomment>
         <translation>ほんだな
-ペロが ほんだなの ところに いるときに Ctrlキーを おすと、さがしている ほんが あるか しらべられるよ。</translation>
+ペロが ほんだなの ところに いる ときに Ctrlキーを おすと、さがして いる ほんが あるか しらべられるよ。</translation>
     </message>
     <message>
         <source>Die Leseratte                                                                   Die Leseratte will Pello die schon gesammelten Bücher klauen. Daher verfolgt sie Pello durch die ganze Bücherei. Deshalb muss Pello aufpassen, dass die Ratte ihn nicht erreicht.</source>
         <extracomment>Help, the reading rat: heading, then a new line, then the text.</extracomment>
         <translation>ほんよみねずみ
-ほんよみねずみは、ペロが みつけた ほんを とろうとして、としょかんじゅう おいかけてくるよ。つかまらないように きを つけてね！</translation>
+ほんよみねずみは、ペロが みつけた ほんを とろうと して、としょかんじゅう おいかけて くるよ。つかまらないように きを つけてね！</translation>
     </message>
     <message>
         <source>Die Bücherwürmer                                                                Die Bücherwürmer laufen in der Bücherei herum  und vertauschen die Bücher in den Regalen.</source>
@@ -167,7 +167,7 @@ Settings: back to the main menu.</extracomment>
     <message>
         <source>Wenn man darauf  klickt, öffnet sich eine Karte mit allen Bücherregalen der Bücherei. </source>
         <extracomment>Help text: the small map opens a map of all shelves.</extracomment>
-        <translation>クリックすると、としょかんの ほんだなが ぜんぶ のっている ちずが ひらくよ。</translation>
+        <translation>クリックすると、としょかんの ほんだなが ぜんぶ のって いる ちずが ひらくよ。</translation>
     </message>
     <message>
         <source>Die Tür</source>
@@ -182,7 +182,7 @@ Settings: back to the main menu.</extracomment>
     <message>
         <source>Auf der Steuerleiste kann man auch sehen ,ob man einen Schraubenzieher und/oder Computer Chip gefunden hat.</source>
         <extracomment>Help text: the control bar shows whether the screwdriver and the chip were found.</extracomment>
-        <translation>そうさバーを みると、ドライバーと コンピューターチップを みつけたかどうかも わかるよ。</translation>
+        <translation>そうさバーを みると、ドライバーと コンピューターチップを みつけたか どうかも わかるよ。</translation>
     </message>
     <message>
         <source>Neues Spiel</source>

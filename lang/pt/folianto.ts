@@ -157,7 +157,7 @@ Sem ela, o chip de computador não funciona. Aperte Ctrl para pegar a chave de f
     <message>
         <source>Wenn man es anklickt, öffnet sich auf dem Bildschirm ein großes Buch, das alle noch zu suchenden und schon gefundenen Bücher anzeigt. Wenn man noch mal darauf klickt, schließt sich das Buch wieder </source>
         <extracomment>Help text: the red book opens the overview of wanted and found books.</extracomment>
-        <translation>Clique nele para abrir um livro grande com todos os livros que faltam achar e os que você já achou. Clique de novo para fechar o livro.</translation>
+        <translation>Clique nele para abrir um livro grande com todos os livros que você ainda precisa achar e os que você já achou. Clique de novo para fechar o livro.</translation>
     </message>
     <message>
         <source>Die Karte</source>

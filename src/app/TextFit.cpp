@@ -1,12 +1,15 @@
 #include "app/TextFit.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QImage>
 #include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -60,7 +63,20 @@ std::optional<QRect> drawnInk(const QWidget& control) {
     QRect box;
     int flags = 0;
     QString text;
-    if (auto* label = qobject_cast<const QLabel*>(&control)) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        // A check box's or a radio button's words, beside its box or circle.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool radio = qobject_cast<const QRadioButton*>(button);
+        const bool check = qobject_cast<const QCheckBox*>(button);
+        if (!radio && !check) return std::nullopt;
+        box = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                              &option, button);
+        text = button->text();
+        flags = int(QStyle::visualAlignment(button->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)) |
+                Qt::TextShowMnemonic;
+    } else if (auto* label = qobject_cast<const QLabel*>(&control)) {
         text = textOf(control);
         box = label->contentsRect();
         flags = drawnLabelFlags(*label, text);
@@ -190,6 +206,11 @@ QSize textNeeds(const QWidget& control) {
     return control.size();
 }
 
+std::optional<QRect> lettersOf(const QWidget& control) {
+    if (!showsText(control)) return std::nullopt;
+    return drawnInk(control);
+}
+
 // Whether the letters of a text whose lines are taller than its control
 // (another script's font) still lie whole inside it: then nothing of it is
 // cut, though its lines reach out.
@@ -205,7 +226,7 @@ QRect textInk(const QWidget& control) {
     if (textNeeds(control).height() > control.height())
         if (const std::optional<QRect> ink = drawnInk(control)) return *ink;
     if (auto* label = qobject_cast<const QLabel*>(&control))
-        return fm.boundingRect(label->contentsRect(), labelFlags(*label), text);
+        return fm.boundingRect(label->contentsRect(), drawnLabelFlags(*label, text), text);
     if (auto* panel = qobject_cast<const Panel*>(&control))
         return fm.boundingRect(panel->rect(), panel->captionFlags(), text);
     if (auto* button = qobject_cast<const QAbstractButton*>(&control)) {
@@ -246,8 +267,40 @@ void growToHoldItsLetters(QWidget& control) {
     control.setGeometry(place);
 }
 
+// A text the layout sets in italics, but whose letters come from a font
+// without italics (Chinese, Japanese, Arabic, Hebrew, Devanagari): Qt would
+// slant them, as no book in those scripts is set; they stand upright. Its
+// letters from a font with italics again (another language), it is italic
+// again as the layout has it.
+void uprightWhereTheFontHasNoItalics(QWidget& control) {
+    const QVariant designed = control.property("designedItalic");
+    const bool italic = designed.isValid() ? designed.toBool() : control.font().italic();
+    if (!italic) return;
+    if (!designed.isValid()) control.setProperty("designedItalic", true);
+    QFont font = control.font();
+    font.setItalic(true);
+    QTextLayout layout(textOf(control), font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    // A family with no italic or oblique face of its own is slanted by Qt.
+    const auto hasItalics = [](const QString& family) {
+        for (const QString& style : QFontDatabase::styles(family))
+            if (style.contains(QLatin1String("Italic"), Qt::CaseInsensitive) ||
+                style.contains(QLatin1String("Oblique"), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    bool slanted = false;
+    for (const QGlyphRun& run : layout.glyphRuns()) slanted = slanted || !hasItalics(run.rawFont().familyName());
+    font.setItalic(!slanted);
+    if (font != control.font()) control.setFont(font);
+}
+
 void fitText(QWidget& control) {
     if (!showsText(control) || mayBeCut(control)) return;
+    uprightWhereTheFontHasNoItalics(control);
     QSize needs = textNeeds(control);
     if (needs.width() > control.width()) {
         auto* label = qobject_cast<QLabel*>(&control);

@@ -2,6 +2,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -23,6 +24,12 @@ bool showsText(const QWidget& control);
 QSize textNeeds(const QWidget& control);
 // Where the text's letters lie, in the control's own pixels.
 QRect textInk(const QWidget& control);
+
+// Where the letters of the control's text lie as it draws them, in its own
+// pixels (they may reach out of it): a label's, a panel's caption, a check
+// box's or a radio button's words beside its box. Nothing for a control
+// without text, or one whose words are not drawn so.
+std::optional<QRect> lettersOf(const QWidget& control);
 
 void fitText(QWidget& control);
 // Every control under `root`.

@@ -40,18 +40,6 @@ QStringList windowTexts(const QString& code) {
     return texts;
 }
 
-// The single-letter words of a text: a voice may look those up by name.
-QStringList lettersStandingAlone(const QString& text) {
-    QStringList alone;
-    static const QRegularExpression words(QStringLiteral("[\\w\\x{0300}-\\x{036F}]+"),
-                                          QRegularExpression::UseUnicodePropertiesOption);
-    for (auto m = words.globalMatch(text); m.hasNext();) {
-        const QString word = m.next().captured();
-        if (word.size() == 1) alone << word << word.toLower() << word.toUpper();
-    }
-    return alone;
-}
-
 class Voices : public ::testing::TestWithParam<QString> {
 protected:
     Voices() {
@@ -84,11 +72,9 @@ TEST_P(Voices, SpeakEveryLineAndTitleInTheirOwnLanguage) {
         const QRegularExpressionMatch other = switched.match(reading->phonemes);
         EXPECT_FALSE(other.hasMatch()) << "\"" << said << "\" switches to " << other.captured(1).toStdString()
                                        << ": " << reading->phonemes.toStdString();
-        const QStringList alone = lettersStandingAlone(line);
-        for (const QString& letter : reading->lettersByName)
-            EXPECT_TRUE(alone.contains(letter))
-                << "\"" << said << "\" spells out the letter " << letter.toStdString() << ": "
-                << reading->phonemes.toStdString();
+        EXPECT_TRUE(reading->lettersByName.isEmpty())
+            << "\"" << said << "\" spells out " << reading->lettersByName.join(' ').toStdString() << ": "
+            << reading->phonemes.toStdString();
     }
     // Heard, not only read: the first line, made into sound, is no silence.
     SpeechMaker maker([](const QString&, const Voice&, SpeechMaker::Samples) {});

@@ -7,7 +7,7 @@ letters those texts use, cut from Debian's Noto fonts. The game stands them
 behind its own font (src/covers/ScriptFonts.h), in the order of their file
 names.
 
-  subset-fonts.py OUT_DIR TEXT_FILE...
+Usage: subset-fonts.py OUT_DIR TEXT_FILE...
 
 The files written are the same for the same texts: nothing of the time, the
 path or the order of a folder gets into them.

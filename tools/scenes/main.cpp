@@ -7,6 +7,7 @@
 // whole on it. Qt's own options (-platform NAME and the like) are taken too.
 
 #include <QApplication>
+#include <QFile>
 #include <algorithm>
 #include <QDir>
 #include <QScreen>
@@ -26,14 +27,38 @@ namespace {
 
 QString outDir;
 
+// Where each text shown on the picture stands, in the picture's pixels, a
+// line each: the control's name and the rectangle of its words ("Label7 112
+// 192 68 22"), without a button's box or circle, for a reader of letters to
+// read each alone.
+void writeWhereTheWordsAre(HeadlessSession& s, const QString& file, qreal scale) {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    for (QWidget* control : s.game.findChildren<QWidget*>()) {
+        if (!control->isVisible() || !showsText(*control)) continue;
+        const QRect words = lettersOf(*control).value_or(textInk(*control));
+        const QRect place(control->mapTo(&s.game, words.topLeft()) * scale, words.size() * scale);
+        out.write(QStringLiteral("%1 %2 %3 %4 %5\n")
+                      .arg(control->objectName())
+                      .arg(place.x())
+                      .arg(place.y())
+                      .arg(place.width())
+                      .arg(place.height())
+                      .toUtf8());
+    }
+}
+
 void shoot(HeadlessSession& s, const char* name) {
     s.game.repaint();
     QCoreApplication::processEvents();
     // An X server lets us read the screen. A Wayland compositor lets no
     // program read it, so there the picture is what the game area draws.
     QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0);
-    picture = picture.isNull() ? s.game.grab()
-                               : picture.copy(QRect(s.game.mapToGlobal(QPoint(0, 0)), s.game.size()));
+    // The screen's picture is in its own pixels, the game's place in Qt's
+    // (the same unless Qt scales, QT_SCALE_FACTOR).
+    const qreal scale = picture.devicePixelRatio();
+    const QRect place(s.game.mapToGlobal(QPoint(0, 0)) * scale, s.game.size() * scale);
+    picture = picture.isNull() ? s.game.grab() : picture.copy(place);
     const QString file = QDir(outDir).filePath(QStringLiteral("%1.png").arg(name));
     if (picture.isNull() || !picture.save(file)) {
         std::fprintf(stderr, "scenes: could not save the picture %s\n", qPrintable(file));
@@ -41,6 +66,7 @@ void shoot(HeadlessSession& s, const char* name) {
     }
     std::printf("%s\n", qPrintable(file));
     for (const QString& problem : textProblems(s.game)) std::printf("  %s\n", qPrintable(problem));
+    writeWhereTheWordsAre(s, QDir(outDir).filePath(QStringLiteral("%1.texts").arg(name)), scale);
 }
 
 // The first shelf holding the book of wanted slot k.

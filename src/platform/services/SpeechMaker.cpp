@@ -165,12 +165,33 @@ std::optional<SpeechMaker::Reading> SpeechMaker::readingOf(const QString& text, 
     }
     e.espeak->SetPhonemeTrace(0, nullptr);
     std::fclose(trace);
-    // The trace names each word it found in the dictionary: "Found: 'c' [Te]".
-    static const QRegularExpression found(QStringLiteral("^Found: '([^']+)'"), QRegularExpression::MultilineOption);
-    for (auto m = found.globalMatch(QString::fromUtf8(traced, qsizetype(tracedSize))); m.hasNext();) {
-        const QString word = m.next().captured(1);
-        if (word.size() == 1 || (word.size() == 2 && word[0].isHighSurrogate())) reading.lettersByName << word;
+    // A word spelt out shows in the trace as "Unpronouncable? 'ctrl'" with
+    // no "Translate 'ctrl'" after it (espeak-ng found no way to read it), or
+    // as its letters looked up by their names one after the other ("Found:
+    // 'x' [E2ks]", "Found: 'y' [waI]"). A lone letter looked up is a word of
+    // one letter, or the end of a word's stem.
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(traced, qsizetype(tracedSize)).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char(' '))) lines << line.trimmed();
+    static const QRegularExpression unreadable(QStringLiteral("^Unpronouncable\\? '(.+)'$"));
+    static const QRegularExpression letter(QStringLiteral("^Found: '(\\w)' "));
+    QStringList run;
+    auto endRun = [&] {
+        if (run.size() >= 2) reading.lettersByName << run;
+        run.clear();
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const auto word = unreadable.match(lines[i]); word.hasMatch()) {
+            const QString translated = QStringLiteral("Translate '%1'").arg(word.captured(1));
+            const bool readAfterAll = i + 1 < lines.size() && lines[i + 1] == translated;
+            if (!readAfterAll) reading.lettersByName << word.captured(1);
+        }
+        if (const auto found = letter.match(lines[i]); found.hasMatch())
+            run << found.captured(1);
+        else
+            endRun();
     }
+    endRun();
     std::free(traced);
     reading.phonemes = reading.phonemes.trimmed();
     return reading;

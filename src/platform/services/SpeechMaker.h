@@ -38,10 +38,9 @@ public:
 
     // How espeak-ng reads `text` in `voice`, without speaking it: the
     // phonemes it would speak (where it switches to another language's rules
-    // they show the language in brackets, "(en)"), and each single letter it
-    // looked up by its name on the way (a word it spells out letter by
-    // letter, or a letter standing alone). Nothing when espeak-ng or the
-    // voice is missing.
+    // they show the language in brackets, "(en)"), and the letters of each
+    // word it spells out letter by letter, by their names. Nothing when
+    // espeak-ng or the voice is missing.
     struct Reading {
         QString phonemes;
         QStringList lettersByName;
