@@ -29,6 +29,8 @@
 #include "app/Form1.h"
 #include "game/AdversaryRules.h"
 #include "game/Setup.h"
+#include "app/CoverPictures.h"
+#include "app/LanguageTexts.h"
 #include "platform/services/Canvas.h"
 #include "platform/controls/ListBox.h"
 #include "platform/services/Platform.h"
@@ -277,6 +279,23 @@ void NewGameSetup(benchmark::State& state) {
     for (auto _ : state) game->setUp();
 }
 
+// The same in a further language, whose titles are drawn onto the covers as
+// a new game reads them (each drawn the first time its book is shown in the
+// language, as in the game, where the language stays in force from game to
+// game: its covers are kept apart from the original's between the runs).
+void NewGameSetupWithTitles(benchmark::State& state) {
+    static const LanguageTexts english = LanguageTexts::of(QStringLiteral("en"));
+    if (english.empty()) return state.SkipWithError("no English texts in the run folder");
+    static CoverPictures titled = [] {
+        CoverPictures covers;
+        covers.useTitles(&english);
+        return covers;
+    }();
+    std::swap(game->window.view().covers(), titled);
+    for (auto _ : state) game->setUp();
+    std::swap(game->window.view().covers(), titled);
+}
+
 // ---- search map: the world shrunk onto a search computer's map ----
 
 // The map's box (1, 1)..(568, 272) shows world (0, 0)..(1998, 1998), every
@@ -517,6 +536,7 @@ GAME_BENCHMARK(RepaintFloor);
 GAME_BENCHMARK(WorldRepaint);
 GAME_BENCHMARK(WorldFloor);
 GAME_BENCHMARK(NewGameSetup);
+GAME_BENCHMARK(NewGameSetupWithTitles);
 GAME_BENCHMARK(SearchMapFloor);
 GAME_BENCHMARK(SearchMap);
 GAME_BENCHMARK(AdversaryFloor);
@@ -590,10 +610,15 @@ int main(int argc, char** argv) {
     Collector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    // The screen refresh, the cycle tick and the setup keep the limits they
-    // were given against plain floors (a copy of the view, a read of the
-    // world, both worlds written); their floors now move the memory their
-    // work moves, and they stay well within. The search map is arithmetic on
+    // The screen refresh and the cycle tick keep the limits they were given
+    // against plain floors (a copy of the view, a read of the world); their
+    // floors now move the memory their work moves, and they stay well within.
+    // A new game's setup writes one world, copies it into the other and
+    // reads it for the minimap, against a floor that writes both: 2.5x,
+    // measured 2.35x to 2.45x once each cover was read once for both its
+    // controls, the controls were found by name once and the plain BMP
+    // covers were read straight; in a further language, its titles drawn on
+    // the covers, within 2 % of that. The search map is arithmetic on
     // 155,000 map pixels against a floor that only reads 5.3 MB, so its ratio
     // moves with whatever else shares the processor, which slows arithmetic
     // more than reading: on a virtual machine whose memory reads quickly it
@@ -608,7 +633,8 @@ int main(int argc, char** argv) {
     const Budget budgets[] = {
         {"RefreshTick", "RefreshFloor", 1.75},    {"CycleTick", "CycleFloor", 3.0},
         {"CycleTickAllMissing", "CycleFloor", 3.0}, {"WorldRepaint", "RepaintFloor", 1.5},
-        {"NewGameSetup", "WorldFloor", 5.0},     {"SearchMap", "SearchMapFloor", 5.0},
+        {"NewGameSetup", "WorldFloor", 2.5},     {"NewGameSetupWithTitles", "WorldFloor", 2.5},
+        {"SearchMap", "SearchMapFloor", 5.0},
         {"AdversaryTick", "AdversaryFloor", 4.0}, {"FittedPaint", "FittedPaintFloor", 3.5},
         {"FittedPaint4K", "FittedPaintFloor4K", 1.8},     {"WalkingRepaint4K", "WalkingRepaintFloor4K", 2.0},
         {"ReadPreparedLine", "AsyncPlay", 2.0},

@@ -26,7 +26,7 @@
     <message>
         <source>Aus</source>
         <extracomment>The power button of a search computer: switches it off.</extracomment>
-        <translation>Vypni</translation>
+        <translation>Vypnout</translation>
     </message>
     <message>
         <source>Spielen</source>
@@ -177,7 +177,7 @@ Bez něj počítačový čip nefunguje. Stiskni Ctrl a seber ho.</translation>
     <message>
         <source>Mit dieser Tür wird das aktuelle Spiel abgebrochen und man kommt zum Hauptmenü</source>
         <extracomment>Help text: the door ends the game and leads back to the main menu.</extracomment>
-        <translation>Dveřmi hru ukončíš a vrátíš se do hlavní nabídky.</translation>
+        <translation>Dveře ukončí hru a vrátí tě do hlavní nabídky.</translation>
     </message>
     <message>
         <source>Auf der Steuerleiste kann man auch sehen ,ob man einen Schraubenzieher und/oder Computer Chip gefunden hat.</source>

@@ -246,7 +246,7 @@ Settings: every text of the game is read aloud for children who cannot read yet 
     <message>
         <source>gilt ab dem nächsten Start</source>
         <extracomment>Settings: small note under the full screen choice.</extracomment>
-        <translation>την επόμενη φορά</translation>
+        <translation>ισχύει από την επόμενη εκκίνηση</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@ Settings: back to the main menu.</extracomment>
     <message>
         <source>Man steuert Pello mit den Pfeiltasten durch die Bücherei.Drückt man zusätzlich Shift, fängt Pello an zu rennen.</source>
         <extracomment>Help text: the arrow keys walk the hero Pello; with Shift he runs.</extracomment>
-        <translation>Vezesd Pellót a könyvtárban a nyilakkal! Ha közben a Shift gombot is nyomva tartod, Pello fut.</translation>
+        <translation>Vezesd Pellót a könyvtárban a nyílgombokkal! Ha közben a Shift gombot is nyomva tartod, Pello fut.</translation>
     </message>
     <message>
         <source>Dies ist Pello</source>
@@ -177,7 +177,7 @@ Nélküle a számítógépes chip nem működik. Nyomd meg a Ctrl gombot, és Pe
     <message>
         <source>Mit dieser Tür wird das aktuelle Spiel abgebrochen und man kommt zum Hauptmenü</source>
         <extracomment>Help text: the door ends the game and leads back to the main menu.</extracomment>
-        <translation>Az ajtóval befejezed a játékot, és visszajutsz a főmenübe.</translation>
+        <translation>Az ajtón át kilépsz a játékból, és visszajutsz a főmenübe.</translation>
     </message>
     <message>
         <source>Auf der Steuerleiste kann man auch sehen ,ob man einen Schraubenzieher und/oder Computer Chip gefunden hat.</source>

@@ -95,7 +95,7 @@ Settings: back to the main menu.</extracomment>
     <message>
         <source>Man steuert Pello mit den Pfeiltasten durch die Bücherei.Drückt man zusätzlich Shift, fängt Pello an zu rennen.</source>
         <extracomment>Help text: the arrow keys walk the hero Pello; with Shift he runs.</extracomment>
-        <translation>Gå med Pello gjennom biblioteket med piltastene. Holder du inne Shift samtidig, løper Pello.</translation>
+        <translation>Styr Pello gjennom biblioteket med piltastene. Holder du inne Shift samtidig, løper Pello.</translation>
     </message>
     <message>
         <source>Dies ist Pello</source>
@@ -106,7 +106,7 @@ Settings: back to the main menu.</extracomment>
         <source>Die Regale                                                                      Pello muss über die Regale laufen und gleichzeitig  Strg drücken, um zu gucken, ob sich eines der zu suchenden Bücher in ihnen befindet.</source>
         <extracomment>Help, the shelves: heading, then a new line, then the text. Ctrl on a shelf looks into it.</extracomment>
         <translation>Hyllene
-Gå med Pello til en hylle og trykk Ctrl for å se om en bok du leter etter, står der.</translation>
+Styr Pello til en hylle og trykk Ctrl for å se om en bok du leter etter, står der.</translation>
     </message>
     <message>
         <source>Die Leseratte                                                                   Die Leseratte will Pello die schon gesammelten Bücher klauen. Daher verfolgt sie Pello durch die ganze Bücherei. Deshalb muss Pello aufpassen, dass die Ratte ihn nicht erreicht.</source>
@@ -124,7 +124,7 @@ Bokormene kryper rundt i biblioteket og bytter om på bøkene i hyllene.</transl
         <source>Die Suchcomputer                                                           Mit Hilfe der Suchcomputer kann man Bücher finden, man mit Pello darauf geht und Strg  drückt.                               Ist der Computerbildschirm schwarz ist der Computer aus.</source>
         <extracomment>Help, the search computers: heading, then a new line, then the text.</extracomment>
         <translation>Søkemaskinene
-En søkemaskin hjelper deg å finne bøker: gå til den med Pello og trykk Ctrl.
+En søkemaskin hjelper deg å finne bøker: styr Pello dit og trykk Ctrl.
 Er skjermen svart, er maskinen slått av.</translation>
     </message>
     <message>

@@ -281,7 +281,7 @@ Settings: every text of the game is read aloud for children who cannot read yet 
     </message>
     <message>
         <source>Fehler beim Panel finden</source>
-        <translation>Panel bulunurken hata</translation>
+        <translation>Panel bulunamadı</translation>
     </message>
     <message>
         <source>Animation fehlt.</source>

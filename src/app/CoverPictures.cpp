@@ -1,5 +1,7 @@
 #include "app/CoverPictures.h"
 
+#include <cstring>
+
 #include "app/LanguageTexts.h"
 #include "assets/AssetNames.h"
 #include "platform/services/Pictures.h"
@@ -10,6 +12,7 @@ void CoverPictures::useTitles(const LanguageTexts* texts) {
     drawsTitles_ = texts != nullptr;
     titles_.clear();
     laidOut_.clear();
+    plates_.clear();
     if (!texts) return;
     for (int book = 1; book <= kCoverCount; ++book) titles_[book] = texts->titleOnCover(book);
 }
@@ -43,9 +46,17 @@ QImage CoverPictures::read(int book) const {
     // A cover of another size than the game's own (a file put in by hand)
     // keeps what it shows: the plate is where the game's covers have it.
     if (cover.size() != QSize(kCoverWidth, kCoverHeight)) return cover;
+    if (cover.format() != QImage::Format_RGB32) cover = cover.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = insidePlateRim(book);
+    if (const auto kept = plates_.find(book); kept != plates_.end()) {
+        for (int y = 0; y < inside.height(); ++y)
+            std::memcpy(cover.scanLine(inside.top() + y) + inside.left() * 4, kept->second.constScanLine(y),
+                        std::size_t(inside.width()) * 4);
+        return cover;
+    }
     if (const auto title = titleOf(book)) {
-        cover = cover.convertToFormat(QImage::Format_RGB32);
         retitleCover(cover, book, *title);
+        plates_.emplace(book, cover.copy(inside));
     }
     return cover;
 }

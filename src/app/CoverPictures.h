@@ -13,8 +13,10 @@ class LanguageTexts;
 // The books' covers as the language in force shows them. The cover files
 // are the original's and bear its titles; a further language's covers are
 // those files with its own title drawn on each plate as the cover is read.
-// The titles' places on their plates are worked out once for a language;
-// every cover is read from its file anew each time.
+// Every cover is read from its file anew each time; a title is drawn the
+// first time its book is shown in the language, and its plate kept for the
+// next time (a new game shows a dozen covers, and drawing their titles
+// again would cost more than reading them).
 class CoverPictures {
 public:
     // The titles of `texts` on every cover from now on; none (the original):
@@ -37,6 +39,9 @@ private:
     bool drawsTitles_ = false;
     std::map<int, QString> titles_;
     mutable std::map<int, std::optional<TitleLayout>> laidOut_;  // nothing: fits no size
+    // The pixels inside each book's plate rim with its title drawn, as drawn
+    // the first time on its cover.
+    mutable std::map<int, QImage> plates_;
 };
 
 }  // namespace folianto

@@ -476,4 +476,12 @@ void retitleCover(QImage &cover, int n, const TitleLayout &title)
     drawTitleText(p, plate, title);
 }
 
+QRect insidePlateRim(int n)
+{
+    // The rim is a line of one pixel on the plate's edge, which lies on pixel
+    // centres: what is inside it starts a pixel further in.
+    const QRectF plate = plateOf(coverDesign(n));
+    return QRect(int(plate.left()) + 1, int(plate.top()) + 1, int(plate.width()) - 1, int(plate.height()) - 1);
+}
+
 }  // namespace folianto

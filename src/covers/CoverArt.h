@@ -59,5 +59,8 @@ QImage drawCover(int n, const TitleLayout &title); // opaque RGB32, kCoverWidth 
 // Puts another title on book n's cover as drawCover drew it: the plate's
 // ground anew inside its rim, and the title on it.
 void retitleCover(QImage &cover, int n, const TitleLayout &title);
+// The pixels of book n's cover inside its plate's rim: all that
+// retitleCover changes.
+QRect insidePlateRim(int n);
 
 } // namespace folianto

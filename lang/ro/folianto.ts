@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro" sourcelanguage="de">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Lade:</source>
+        <extracomment>Shown while a new game is being set up (large red letters).</extracomment>
+        <translation>Se încarcă…</translation>
+    </message>
+    <message>
+        <source>Uberwache</source>
+        <extracomment>Developer monitor (hidden from players): shows the monitor&apos;s panel.</extracomment>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Suchen:</source>
+        <extracomment>Heading of the left page of the book overview: the books still to find.</extracomment>
+        <translation>De găsit:</translation>
+    </message>
+    <message>
+        <source>Gefunden:</source>
+        <extracomment>Heading of the right page of the book overview: the books found.</extracomment>
+        <translation>Găsite:</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <extracomment>The power button of a search computer: switches it off.</extracomment>
+        <translation>Oprit</translation>
+    </message>
+    <message>
+        <source>Spielen</source>
+        <extracomment>Main menu entry: starts a game.</extracomment>
+        <translation>Joacă</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <extracomment>Main menu entry: ends the program.</extracomment>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <extracomment>Main menu entry: opens the help screen.</extracomment>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Leicht</source>
+        <extracomment>Difficulty: the reading rat is slow.</extracomment>
+        <translation>Ușor</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>Difficulty: the reading rat runs at a middle pace.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Schwer</source>
+        <extracomment>Difficulty: the reading rat is fast.</extracomment>
+        <translation>Greu</translation>
+    </message>
+    <message>
+        <source>Lade..</source>
+        <extracomment>Shown on the search computer&apos;s screen while its map is being drawn.</extracomment>
+        <translation>Se încarcă…</translation>
+    </message>
+    <message>
+        <source>Welches der Bücher soll ich suchen? Klicke es an.</source>
+        <extracomment>The search computer asks which of the wanted books it shall look for; the books are shown below it as pictures.</extracomment>
+        <translation>Ce carte să caut? Dă clic pe ea.</translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <extracomment>Link on the help screen: back to the main menu.
+----------
+Link at the foot of the help screen: back to the main menu.
+----------
+Settings: back to the main menu.</extracomment>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>Ziel des Spieles</source>
+        <extracomment>Help heading (not in view): the aim of the game.</extracomment>
+        <translation>Scopul jocului</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist es, 12 bestimmte Bücher in der Bücherei zu finden, dies wird aber von Bücherwürmern und einer wild gewordenen Leseratte verhindert.</source>
+        <extracomment>Help text (not in view): the aim of the game.</extracomment>
+        <translation>Găsește în bibliotecă cele 12 cărți căutate! Dar viermii de carte și un șobolan cititor tare sălbatic încearcă să te oprească.</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <extracomment>Help heading: how the game is controlled.</extracomment>
+        <translation>Cum se joacă</translation>
+    </message>
+    <message>
+        <source>Man steuert Pello mit den Pfeiltasten durch die Bücherei.Drückt man zusätzlich Shift, fängt Pello an zu rennen.</source>
+        <extracomment>Help text: the arrow keys walk the hero Pello; with Shift he runs.</extracomment>
+        <translation>Condu-l pe Pello prin bibliotecă cu tastele cu săgeți. Dacă ții apăsat și Shift, Pello aleargă.</translation>
+    </message>
+    <message>
+        <source>Dies ist Pello</source>
+        <extracomment>Help text beside a picture of the hero.</extracomment>
+        <translation>Acesta este Pello.</translation>
+    </message>
+    <message>
+        <source>Die Regale                                                                      Pello muss über die Regale laufen und gleichzeitig  Strg drücken, um zu gucken, ob sich eines der zu suchenden Bücher in ihnen befindet.</source>
+        <extracomment>Help, the shelves: heading, then a new line, then the text. Ctrl on a shelf looks into it.</extracomment>
+        <translation>Rafturile
+Du-l pe Pello la un raft și apasă Ctrl ca să vezi dacă una dintre cărțile căutate e acolo.</translation>
+    </message>
+    <message>
+        <source>Die Leseratte                                                                   Die Leseratte will Pello die schon gesammelten Bücher klauen. Daher verfolgt sie Pello durch die ganze Bücherei. Deshalb muss Pello aufpassen, dass die Ratte ihn nicht erreicht.</source>
+        <extracomment>Help, the reading rat: heading, then a new line, then the text.</extracomment>
+        <translation>Șobolanul cititor
+Șobolanul cititor vrea să fure cărțile găsite de Pello. Îl fugărește prin toată biblioteca, așa că Pello nu trebuie să se lase prins de el.</translation>
+    </message>
+    <message>
+        <source>Die Bücherwürmer                                                                Die Bücherwürmer laufen in der Bücherei herum  und vertauschen die Bücher in den Regalen.</source>
+        <extracomment>Help, the bookworms: heading, then a new line, then the text.</extracomment>
+        <translation>Viermii de carte
+Viermii de carte se târăsc prin bibliotecă și schimbă între ele cărțile din rafturi.</translation>
+    </message>
+    <message>
+        <source>Die Suchcomputer                                                           Mit Hilfe der Suchcomputer kann man Bücher finden, man mit Pello darauf geht und Strg  drückt.                               Ist der Computerbildschirm schwarz ist der Computer aus.</source>
+        <extracomment>Help, the search computers: heading, then a new line, then the text.</extracomment>
+        <translation>Calculatoarele de căutare
+Un calculator de căutare te ajută să găsești cărți: du-l pe Pello la el și apasă Ctrl.
+Dacă ecranul e negru, calculatorul e oprit.</translation>
+    </message>
+    <message>
+        <source>Der Computer Chip                                                           Mit ihm kann man die Suchcomputer beliebig oft benutzen. Man hebt ihn mit der Strg-Taste auf.</source>
+        <extracomment>Help, the computer chip: heading, then a new line, then the text.</extracomment>
+        <translation>Cipul de calculator
+Cu el poți folosi calculatoarele de căutare ori de câte ori vrei. Apasă Ctrl ca să-l iei.</translation>
+    </message>
+    <message>
+        <source>Der Schraubenzieher                                                      Ohne ihn ist der Computer Chip nutzlos. Man hebt ihn mit der Strg-Taste auf</source>
+        <extracomment>Help, the screwdriver: heading, then a new line, then the text.</extracomment>
+        <translation>Șurubelnița
+Fără ea, cipul de calculator nu merge. Apasă Ctrl ca s-o iei.</translation>
+    </message>
+    <message>
+        <source>Die Steuerleiste</source>
+        <extracomment>Help heading: the bar at the bottom of the screen during play.</extracomment>
+        <translation>Bara de comenzi</translation>
+    </message>
+    <message>
+        <source>Sie ist am unterem Rand zu sehen und es gibt drei Bedienungsfelder.</source>
+        <extracomment>Help text (one line): the control bar and its three controls.</extracomment>
+        <translation>E în partea de jos a ecranului și are trei butoane.</translation>
+    </message>
+    <message>
+        <source>Das rote Buch</source>
+        <extracomment>Help: the red book on the control bar.</extracomment>
+        <translation>Cartea roșie</translation>
+    </message>
+    <message>
+        <source>Wenn man es anklickt, öffnet sich auf dem Bildschirm ein großes Buch, das alle noch zu suchenden und schon gefundenen Bücher anzeigt. Wenn man noch mal darauf klickt, schließt sich das Buch wieder </source>
+        <extracomment>Help text: the red book opens the overview of wanted and found books.</extracomment>
+        <translation>Dă clic pe ea și se deschide o carte mare, cu toate cărțile pe care le mai ai de găsit și cu cele găsite deja. Dă clic încă o dată ca să închizi cartea.</translation>
+    </message>
+    <message>
+        <source>Die Karte</source>
+        <extracomment>Help: the small map on the control bar.</extracomment>
+        <translation>Harta</translation>
+    </message>
+    <message>
+        <source>Wenn man darauf  klickt, öffnet sich eine Karte mit allen Bücherregalen der Bücherei. </source>
+        <extracomment>Help text: the small map opens a map of all shelves.</extracomment>
+        <translation>Dă clic pe ea și se deschide o hartă cu toate rafturile din bibliotecă.</translation>
+    </message>
+    <message>
+        <source>Die Tür</source>
+        <extracomment>Help: the door on the control bar.</extracomment>
+        <translation>Ușa</translation>
+    </message>
+    <message>
+        <source>Mit dieser Tür wird das aktuelle Spiel abgebrochen und man kommt zum Hauptmenü</source>
+        <extracomment>Help text: the door ends the game and leads back to the main menu.</extracomment>
+        <translation>Ușa oprește jocul și te duce înapoi la meniul principal.</translation>
+    </message>
+    <message>
+        <source>Auf der Steuerleiste kann man auch sehen ,ob man einen Schraubenzieher und/oder Computer Chip gefunden hat.</source>
+        <extracomment>Help text: the control bar shows whether the screwdriver and the chip were found.</extracomment>
+        <translation>Pe bara de comenzi vezi și dacă ai găsit șurubelnița sau cipul de calculator.</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <extracomment>Main menu entry after a game: starts the next game.</extracomment>
+        <translation>Joc nou</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <extracomment>Heading of the book overview once all twelve books are found (large letters).</extracomment>
+        <translation>Ai câștigat!</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <extracomment>Tooltip of the small gear on the menu&apos;s right page: opens the settings page for parents.
+----------
+Heading of the settings page for parents.</extracomment>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <source>Vorlesen</source>
+        <extracomment>Tooltip of the loudspeaker on the help screen: reads the help aloud (also the space bar).
+----------
+Settings: every text of the game is read aloud for children who cannot read yet (menu entries, book titles, the help).</extracomment>
+        <translation>Citește tare</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <extracomment>Settings: the language of the game.</extracomment>
+        <translation>Limba</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <extracomment>Settings: heading of the three volumes.</extracomment>
+        <translation>Volum</translation>
+    </message>
+    <message>
+        <source>Stimme</source>
+        <extracomment>Settings: the volume of speech (the spoken words).</extracomment>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>Anhören</source>
+        <extracomment>Settings: plays a sample at the chosen volume.</extracomment>
+        <translation>Ascultă</translation>
+    </message>
+    <message>
+        <source>Geräusche</source>
+        <extracomment>Settings: the volume of the noises and jingles.</extracomment>
+        <translation>Sunete</translation>
+    </message>
+    <message>
+        <source>Musik</source>
+        <extracomment>Settings: the volume of the title tune.</extracomment>
+        <translation>Muzică</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <extracomment>Settings: the game covers the whole screen (else it plays in a window).</extracomment>
+        <translation>Ecran complet</translation>
+    </message>
+    <message>
+        <source>gilt ab dem nächsten Start</source>
+        <extracomment>Settings: small note under the full screen choice.</extracomment>
+        <translation>după repornire</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>The direction the language is written in: LTR (left to right) or RTL (right to left, as Arabic and Hebrew). Translate it as one of these two words only.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Monitor</name>
+    <message>
+        <source>Nehme:%1  gebe:%2 Name: Wurm %3</source>
+        <extracomment>Developer monitor&apos;s log of a bookworm&apos;s swap: %1 the book the worm now carries, %2 the book it left in the shelf, %3 the worm&apos;s number.</extracomment>
+        <translation>Ia:%1  dă:%2 Nume: Vierme %3</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Fehler beim Image öffnen</source>
+        <translation>Eroare la deschiderea unei imagini</translation>
+    </message>
+    <message>
+        <source>Fehler beim Image suchen</source>
+        <translation>Eroare la căutarea unei imagini</translation>
+    </message>
+    <message>
+        <source>Fehler beim Panel suchen</source>
+        <translation>Eroare la căutarea unui panou</translation>
+    </message>
+    <message>
+        <source>Fehler beim Panel finden</source>
+        <translation>Eroare la găsirea unui panou</translation>
+    </message>
+    <message>
+        <source>Animation fehlt.</source>
+        <translation>Lipsește o animație.</translation>
+    </message>
+    <message>
+        <source>Ladenvorgang ist vehlgeschlagen</source>
+        <translation>Încărcarea a eșuat</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Eroare necunoscută</translation>
+    </message>
+    <message>
+        <source>Ratte fehler 1</source>
+        <translation>Eroare la șobolan 1</translation>
+    </message>
+    <message>
+        <source>Ratte fehler 2</source>
+        <translation>Eroare la șobolan 2</translation>
+    </message>
+    <message>
+        <source>Ratte fehler 3</source>
+        <translation>Eroare la șobolan 3</translation>
+    </message>
+    <message>
+        <source>Ratte fehler 4</source>
+        <translation>Eroare la șobolan 4</translation>
+    </message>
+    <message>
+        <source>Ratten fehler 5</source>
+        <translation>Eroare la șobolan 5</translation>
+    </message>
+    <message>
+        <source>Steuerelement fehlt: %1</source>
+        <translation>Lipsește un element de control: %1</translation>
+    </message>
+    <message>
+        <source>Bilddatei fehlt: %1</source>
+        <translation>Lipsește fișierul imagine: %1</translation>
+    </message>
+    <message>
+        <source>Bilddatei unlesbar: %1</source>
+        <translation>Fișierul imagine nu poate fi citit: %1</translation>
+    </message>
+    <message>
+        <source>Bild %1 fehlt in der Bildliste</source>
+        <translation>Imaginea %1 lipsește din lista de imagini</translation>
+    </message>
+</context>
+</TS>
