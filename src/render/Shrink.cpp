@@ -61,18 +61,46 @@ struct ColumnSums {
             default: return addRuns<4, true>(run(0), run(1), run(2), run(3));
             }
         }
-        quint32* __restrict rb = redBlue.data();
-        quint32* __restrict ag = alphaGreen.data();
-        for (int k = 0; k < count; ++k, first = false) {
-            for (std::size_t j = 0; j < n; ++j) {
-                const quint32 p = lines[k][xs[j]];
-                rb[j] = (first ? 0 : rb[j]) + (p & kLanes);
-                ag[j] = (first ? 0 : ag[j]) + ((p >> 8) & kLanes);
-            }
+        // Sampled columns apart: each column's pixels of all the rows at once,
+        // so that its sums and its place are fetched once for the batch.
+        const int* at = xs.data();
+        switch (count * 2 + (first ? 1 : 0)) {
+        case 2: return addColumns<1, false>(lines, at);
+        case 3: return addColumns<1, true>(lines, at);
+        case 4: return addColumns<2, false>(lines, at);
+        case 5: return addColumns<2, true>(lines, at);
+        case 6: return addColumns<3, false>(lines, at);
+        case 7: return addColumns<3, true>(lines, at);
+        case 8: return addColumns<4, false>(lines, at);
+        default: return addColumns<4, true>(lines, at);
         }
     }
 
 private:
+    template <int K, bool first>
+    void addColumns(const quint32* const* lines, const int* __restrict xs) {
+        quint32* __restrict rb = redBlue.data();
+        quint32* __restrict ag = alphaGreen.data();
+        const quint32* const r0 = lines[0];
+        const quint32* const r1 = K > 1 ? lines[1] : nullptr;
+        const quint32* const r2 = K > 2 ? lines[2] : nullptr;
+        const quint32* const r3 = K > 3 ? lines[3] : nullptr;
+        for (std::size_t j = 0; j < n; ++j) {
+            const int x = xs[j];
+            quint32 redsBlues = first ? 0 : rb[j], alphasGreens = first ? 0 : ag[j];
+            const auto take = [&](quint32 p) {
+                redsBlues += p & kLanes;
+                alphasGreens += (p >> 8) & kLanes;
+            };
+            take(r0[x]);
+            if constexpr (K > 1) take(r1[x]);
+            if constexpr (K > 2) take(r2[x]);
+            if constexpr (K > 3) take(r3[x]);
+            rb[j] = redsBlues;
+            ag[j] = alphasGreens;
+        }
+    }
+
     // Rows past the K-th are not read.
     template <int K, bool first>
     void addRuns(const quint32* __restrict r0, const quint32* __restrict r1, const quint32* __restrict r2,
