@@ -118,7 +118,7 @@ Lukurotta haluaa varastaa kirjat, jotka Pello on löytänyt. Se jahtaa Pelloa ym
         <source>Die Bücherwürmer                                                                Die Bücherwürmer laufen in der Bücherei herum  und vertauschen die Bücher in den Regalen.</source>
         <extracomment>Help, the bookworms: heading, then a new line, then the text.</extracomment>
         <translation>Kirjatoukat
-Kirjatoukat matelevat ympäri kirjastoa ja vaihtavat kirjoja hyllystä toiseen.</translation>
+Kirjatoukat matelevat ympäri kirjastoa ja vaihtavat kirjojen paikkoja hyllyissä.</translation>
     </message>
     <message>
         <source>Die Suchcomputer                                                           Mit Hilfe der Suchcomputer kann man Bücher finden, man mit Pello darauf geht und Strg  drückt.                               Ist der Computerbildschirm schwarz ist der Computer aus.</source>
@@ -147,7 +147,7 @@ Ilman sitä tietokonesiru ei toimi. Poimi se painamalla Ctrl.</translation>
     <message>
         <source>Sie ist am unterem Rand zu sehen und es gibt drei Bedienungsfelder.</source>
         <extracomment>Help text (one line): the control bar and its three controls.</extracomment>
-        <translation>Se on ruudun alareunassa, ja siinä on kolme nappia.</translation>
+        <translation>Se on ruudun alareunassa ja siinä on kolme nappia.</translation>
     </message>
     <message>
         <source>Das rote Buch</source>
@@ -246,7 +246,7 @@ Settings: every text of the game is read aloud for children who cannot read yet 
     <message>
         <source>gilt ab dem nächsten Start</source>
         <extracomment>Settings: small note under the full screen choice.</extracomment>
-        <translation>vasta ensi kerralla</translation>
+        <translation>vasta ensi käynnistyksellä</translation>
     </message>
 </context>
 <context>
