@@ -67,15 +67,28 @@ QString listed(const QStringList& codes) {
     return named.join(QStringLiteral(", "));
 }
 
+namespace {
+// Languages a desktop may name by another code than the one shipped:
+// Norwegian as a whole ("no", as glibc's locales name it) and Nynorsk,
+// whose readers read Bokmål, get Bokmål.
+QString shippedCodeOf(const QString& language) {
+    if (language == QLatin1String("no") || language == QLatin1String("nn")) return QStringLiteral("nb");
+    return language;
+}
+}  // namespace
+
 Choice choose(const QString& asked, const QStringList& desktopLanguages, const QStringList& shipped) {
-    // By the full code ("en-GB"), else by the language alone ("en"); a
-    // desktop's "en_GB.UTF-8" names its encoding too.
+    // By the full code ("en-GB"), else by the language alone ("en", the
+    // same for "pt-BR" and "pt-PT", "zh-Hans-CN", "es-MX"); a desktop's
+    // "en_GB.UTF-8" names its encoding too, "de_DE@euro" a variant.
     auto find = [&](const QString& code) -> QString {
-        const QString wanted = normalised(code).section(QLatin1Char('.'), 0, 0);
+        const QString wanted =
+            normalised(code).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
         for (const QString& language : shipped)
             if (normalised(language) == wanted) return language;
+        const QString alone = shippedCodeOf(wanted.section(QLatin1Char('-'), 0, 0));
         for (const QString& language : shipped)
-            if (normalised(language) == wanted.section(QLatin1Char('-'), 0, 0)) return language;
+            if (normalised(language) == alone) return language;
         return {};
     };
     if (!asked.isEmpty()) {

@@ -39,9 +39,37 @@ TEST(Language, TheOneAskedForThenTheDesktopsThenTheOriginal) {
         {"", {"fr-FR", "pt", "en", "de"}, "en"},
         {"", {"de-AT", "en"}, "de"},
         // None of them shipped, or none said: the original.
-        {"", {"fr-FR", "it"}, "de"},
+        {"", {"sv-SE", "it"}, "de"},
         {"", {"C"}, "de"},
         {"", {}, "de"},
+    };
+    for (const Row& row : rows) {
+        const language::Choice choice = language::choose(row.asked, row.desktop, shipped);
+        const std::string said = (row.asked + " / " + row.desktop.join(',')).toStdString();
+        EXPECT_EQ(choice.code, row.chosen) << said;
+        EXPECT_EQ(choice.error, "") << said;
+    }
+}
+
+TEST(Language, EveryVarietyOfALanguageGetsIt) {
+    const QStringList shipped = {"de", "en", "es", "fr", "nb", "pt", "zh"};
+    struct Row {
+        QString asked;
+        QStringList desktop;
+        QString chosen;
+    };
+    const Row rows[] = {
+        {"", {"pt-BR"}, "pt"},
+        {"", {"pt_PT.UTF-8"}, "pt"},
+        {"pt-BR", {}, "pt"},
+        {"", {"zh_CN.UTF-8"}, "zh"},
+        {"", {"zh-Hans-CN"}, "zh"},
+        {"", {"es-MX", "en"}, "es"},
+        {"", {"fr_CA"}, "fr"},
+        {"", {"de_DE@euro"}, "de"},
+        {"", {"no_NO.UTF-8"}, "nb"},
+        {"", {"nn-NO"}, "nb"},
+        {"no", {}, "nb"},
     };
     for (const Row& row : rows) {
         const language::Choice choice = language::choose(row.asked, row.desktop, shipped);
