@@ -329,7 +329,7 @@ Settings: every text of the game is read aloud for children who cannot read yet 
     </message>
     <message>
         <source>Bild %1 fehlt in der Bildliste</source>
-        <translation>Picture %1 missing from the sprite list</translation>
+        <translation>Picture %1 missing from the picture list</translation>
     </message>
 </context>
 </TS>

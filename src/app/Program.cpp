@@ -70,12 +70,12 @@ int runProgram(int argc, char** argv, const ProgramHooks& hooks) {
         return 2;
     }
 
+    quietFontFallbacks();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Folianto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Folianto"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    registerFontSubstitutions(searchFolders());
     // The language is in force before any text is shown. One whose files
     // cannot be read leaves the game in its original language.
     std::unique_ptr<LanguageInUse> inUse;
@@ -108,9 +108,10 @@ int runProgram(int argc, char** argv, const ProgramHooks& hooks) {
     GamePad pad(clock);
     std::unique_ptr<PadControl> padControl;
     backdrop.holdGameArea(game);
-    // The window shows first, black as the game begins; the game area's
-    // controls, the audio device and the game pads follow at once. The title
-    // starts a second later.
+    // The window shows first, black as the game begins; the fonts (the
+    // scripts' own make the font library read its whole configuration), the
+    // game area's controls, the audio device and the game pads follow at
+    // once, before any text is shown. The title starts a second later.
     backdrop.winId();  // made, not shown yet
     nameDesktopEntry(backdrop);
     if (asWindow)
@@ -120,6 +121,7 @@ int runProgram(int argc, char** argv, const ProgramHooks& hooks) {
     // The icon is drawn into the window's properties; that can wait until it shows.
     QApplication::setWindowIcon(programIcon());
     QTimer::singleShot(0, &game, [&] {
+        registerFontSubstitutions(searchFolders());
         {
             EarlyFontSizes fontSizes;
             game.buildLayout();

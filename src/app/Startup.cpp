@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFont>
 #include <QStringList>
+#include <QtGlobal>
 #include <cstring>
 
 #include "covers/ScriptFonts.h"
@@ -89,6 +90,19 @@ void registerFontSubstitutions(const QStringList& gameFolders) {
     QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList{liberation} + scripts);
     QFont::insertSubstitutions(QStringLiteral("Arial Black"),
                                QStringList{QStringLiteral("DejaVu Sans"), liberation} + scripts);
+}
+
+namespace {
+QtMessageHandler handlerBeforeQuiet = nullptr;
+void passOverFontFallbacks(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.trimmed().startsWith(QLatin1String("OpenType support missing for"))) return;
+    if (handlerBeforeQuiet) handlerBeforeQuiet(type, context, message);
+}
+}  // namespace
+
+void quietFontFallbacks() {
+    const QtMessageHandler before = qInstallMessageHandler(passOverFontFallbacks);
+    if (before != passOverFontFallbacks) handlerBeforeQuiet = before;
 }
 
 }  // namespace folianto

@@ -8,7 +8,7 @@
 //                        prints how many pixels of that part of window ID lie within
 //                        TOLERANCE (per channel) of the colour RRGGBB
 //   xprobe time-to-map W H PROGRAM [ARGS...]
-//                        starts PROGRAM, prints the milliseconds until it maps a top-level
+//                        starts PROGRAM, prints the milliseconds (to a tenth) until it maps a top-level
 //                        window of W x H pixels, then ends it (exit 1 if none within 20 s)
 //   xprobe --help        tells these commands
 
@@ -97,7 +97,7 @@ int timeToMap(xcb_connection_t* c, xcb_window_t root, unsigned width, unsigned h
         _exit(127);
     }
     std::map<xcb_window_t, std::pair<unsigned, unsigned>> sizes;
-    long ms = -1;
+    double ms = -1;  // to a tenth, so that ratios of some 20 ms are not steps of 5 %
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
     while (ms < 0) {
         xcb_generic_event_t* e = xcb_poll_for_event(c);
@@ -118,8 +118,7 @@ int timeToMap(xcb_connection_t* c, xcb_window_t root, unsigned width, unsigned h
             const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(e);
             const auto size = sizes.find(mapped->window);
             if (!mapped->override_redirect && size != sizes.end() && size->second == std::pair{width, height})
-                ms = long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                start).count());
+                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         }
         std::free(e);
     }
@@ -129,7 +128,7 @@ int timeToMap(xcb_connection_t* c, xcb_window_t root, unsigned width, unsigned h
         std::fprintf(stderr, "xprobe: no %ux%u window was mapped\n", width, height);
         return 1;
     }
-    std::printf("%ld\n", ms);
+    std::printf("%.1f\n", ms);
     return 0;
 }
 
@@ -221,7 +220,7 @@ const char* const kUsage =
     "  hash         prints a checksum of the part X Y W H of window ID\n"
     "  count        prints how many pixels of that part lie within TOLERANCE (per\n"
     "               channel) of the colour RRGGBB\n"
-    "  time-to-map  starts PROGRAM with its ARGS, prints the milliseconds until it maps\n"
+    "  time-to-map  starts PROGRAM with its ARGS, prints the milliseconds (to a tenth) until it maps\n"
     "               a top-level window of W x H pixels, then ends it (exit 1 if none\n"
     "               within 20 s)\n"
     "  --help       show this text\n"
