@@ -51,6 +51,8 @@ run_sharded() {  # build dir
 }
 
 stage "tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+# The leaks LeakSanitizer is told to pass over, each with its reason.
+export LSAN_OPTIONS=suppressions=$root/tests/leak-suppressions.txt
 # -O1 with line tables only: a third quicker to build than -O2 -g, and the
 # sanitizers' reports still name file and line; asserts stay on here.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFOLIANTO_SANITIZE=ON \
