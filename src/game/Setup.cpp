@@ -45,7 +45,6 @@ void Setup::run() {
 
     world_.drawMinimap();
     s.redrawTicks = 1000;  // the first refresh tick of the game is a cycle tick
-    world_.keepClean();
 }
 
 void Setup::resetControlBar() {
@@ -144,7 +143,6 @@ void Setup::buildLibrary() {
         s.shelfX[i] = p.x;
         s.shelfY[i] = p.y;
         s.shelfBook[i] = i <= 50 ? s.bookNumbers[s.stockIndex[i]] : kEmptyShelf;
-        world.drawShelf(i);
     }
 
     for (int i = 1; i <= kComputerCount; ++i) {
@@ -153,16 +151,15 @@ void Setup::buildLibrary() {
         s.computerY[i] = p.y;
         s.computerOn[i] = 1;
     }
-    world.drawComputers();
 
     const Position chip = placeItem(draw);
     s.chipX[1] = chip.x;
     s.chipY[1] = chip.y;
-    world.drawChip();
     const Position driver = placeItem(draw);
     s.driverX = driver.x;
     s.driverY = driver.y;
-    world.drawScrewdriver();
+    // Everything in its place, the library is drawn in one go.
+    world.drawLibrary();
 }
 
 void Setup::startPlay() {

@@ -1,5 +1,7 @@
 #include "render/World.h"
 
+#include <algorithm>
+
 #include "state/GameContext.h"
 #include "platform/services/Canvas.h"
 #include "platform/services/SpriteList.h"
@@ -70,10 +72,47 @@ void World::makeBitmaps() {
         return;
     }
 
+    // Both drawn by drawLibrary(); nothing reads them before.
     s.worldLive = worldBitmap(oldClean);
-    s.worldLive->fill(kFloorColour);
-    // Filled by keepClean() at the end of setup; nothing reads it before.
     s.worldClean = worldBitmap(oldLive);
+}
+
+namespace {
+// The rows of `world` from `top`, `count` of them, as an image of their own
+// over the same memory: what is drawn on it lands in the world.
+QImage bandOf(QImage& world, int top, int count) {
+    return QImage(world.scanLine(top), world.width(), count, world.bytesPerLine(), world.format());
+}
+}  // namespace
+
+void World::drawLibrary() {
+    GameState& s = ctx_.state;
+    if (!s.worldLive || !s.worldClean || s.worldLive->isNull()) return;
+    QImage& live = *s.worldLive;
+    QImage& clean = *s.worldClean;
+    if (clean.size() != live.size() || clean.format() != live.format()) clean = QImage(live.size(), live.format());
+    bool numbered[kShelfPlaces + 1] = {};
+    for (int i = 1; i <= kShelfPlaces; ++i)
+        numbered[i] = ctx_.platform.windows.exists(QString::fromLatin1(kShelfNumberWindow));
+    // A band (375 kB) and its copy stay in a core's own cache between being
+    // drawn and being copied; a band twice as high took a quarter longer.
+    constexpr int kBandRows = 48;
+    for (int top = 0; top < live.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, live.height() - top);
+        const QRect inWorld(0, top, live.width(), rows);
+        const QPoint origin = inWorld.topLeft();
+        QImage band = bandOf(live, top, rows);
+        band.fill(kFloorColour);
+        for (int i = 1; i <= kShelfPlaces; ++i)
+            if (shelfArea(i, numbered[i]).intersects(inWorld)) drawShelfOn(band, origin, i, numbered[i]);
+        for (int i = 1; i <= kComputerCount; ++i)
+            if (QRect(s.computerX[i], s.computerY[i], kComputerPicture, kComputerPicture).intersects(inWorld))
+                drawComputerOn(band, origin, i);
+        const QSize item = ctx_.sprites.ImageList1.frameSize();
+        if (QRect(QPoint(s.chipX[1], s.chipY[1]), item).intersects(inWorld)) drawChipOn(band, origin);
+        if (QRect(QPoint(s.driverX, s.driverY), item).intersects(inWorld)) drawScrewdriverOn(band, origin);
+        copyRect(clean, origin, live, inWorld);
+    }
 }
 
 void World::releaseLive() {
@@ -120,11 +159,23 @@ void World::drawScrewdriver() {
 }
 
 void World::drawShelfOn(QImage& target, QPoint origin, int i) {
+    drawShelfOn(target, origin, i, ctx_.platform.windows.exists(QString::fromLatin1(kShelfNumberWindow)));
+}
+
+void World::drawShelfOn(QImage& target, QPoint origin, int i, bool numbered) {
     const GameState& s = ctx_.state;
     const QPoint at = QPoint(s.shelfX[i], s.shelfY[i]) - origin;
     if (i != kShelfPlaces) ctx_.sprites.ImageList2.draw(target, kShelfFrame, at.x(), at.y());
-    if (ctx_.platform.windows.exists(QString::fromLatin1(kShelfNumberWindow)))
-        writeText(target, at, QString::number(i), Qt::black, kFloorColour);
+    if (numbered) writeText(target, at, QString::number(i), Qt::black, kFloorColour);
+}
+
+QRect World::shelfArea(int i, bool numbered) const {
+    const GameState& s = ctx_.state;
+    const QPoint at(s.shelfX[i], s.shelfY[i]);
+    QRect area = i != kShelfPlaces ? QRect(at, ctx_.sprites.ImageList2.frameSize()) : QRect();
+    // The number's box, and room for a letter's ink standing out of it.
+    if (numbered) area |= QRect(at, QSize(200, 60)).adjusted(-8, -8, 8, 8);
+    return area;
 }
 
 void World::drawComputerOn(QImage& target, QPoint origin, int i) {

@@ -33,9 +33,15 @@ class World {
 public:
     explicit World(GameContext& ctx) : ctx_(ctx) {}
 
-    // A new live world of yellow floor, and room for a new clean one; the
-    // previous game's clean world is released.
+    // Room for a new game's live and clean worlds, which drawLibrary()
+    // draws; the previous game's clean world is released.
     void makeBitmaps();
+    // The library as setup leaves it, into the live world and the clean one
+    // alike: yellow floor, shelves 1..52 with their numbers (asked once for
+    // each shelf), the four computers, the chip and the screwdriver, each
+    // over the ones before. Drawn a band of rows at a time, each band copied
+    // while it is still in the cache, so that each world is written once.
+    void drawLibrary();
     // The game is left: the live world is released. Its memory is kept for
     // the next game's bitmaps.
     void releaseLive();
@@ -73,6 +79,10 @@ private:
     void drawComputerOn(QImage& target, QPoint origin, int i);
     void drawChipOn(QImage& target, QPoint origin);
     void drawScrewdriverOn(QImage& target, QPoint origin);
+    // Shelf i's picture and, when `numbered`, its number.
+    void drawShelfOn(QImage& target, QPoint origin, int i, bool numbered);
+    // Where shelf i covers, its number included when `numbered`.
+    QRect shelfArea(int i, bool numbered) const;
     // The clean world changed inside `area`: every figure's save buffer takes
     // the new background, and the figures standing there are drawn over the
     // live world again.

@@ -171,6 +171,37 @@ TEST(Setup, StartsAGameByTheRules) {
     EXPECT_TRUE(drawn == *s.state().worldLive);
 }
 
+// Setup draws the library a band of rows at a time; whatever stands across
+// the bands' edges (every shelf at another row, numbered, the computers and
+// items half outside the world) comes out as drawn whole, in setup's order,
+// and the clean world is the same as the live one.
+TEST(Setup, TheLibraryDrawnInBandsIsTheLibraryDrawnWhole) {
+    HeadlessSession s;
+    s.windows.add(QStringLiteral("TAppBuilder"));
+    startGame(s);
+    GameState& g = s.state();
+    for (int i = 1; i <= 52; ++i) {
+        g.shelfX[i] = (i * 211) % 1870;
+        g.shelfY[i] = i * 37 - 20;
+    }
+    const QPoint computers[] = {{40, -30}, {300, 47}, {600, 1950}, {310, 60}};
+    for (int i = 1; i <= 4; ++i) {
+        g.computerX[i] = computers[i - 1].x();
+        g.computerY[i] = computers[i - 1].y();
+        g.computerOn[i] = i % 2;
+    }
+    g.chipX[1] = 330;
+    g.chipY[1] = 80;  // over a computer
+    g.driverX = 1990;
+    g.driverY = 1990;
+    World& world = s.game.game().world();
+    world.drawLibrary();
+    const QImage live = *g.worldLive, clean = *g.worldClean;
+    EXPECT_TRUE(live == clean);
+    world.redrawStaticIn(QRect(0, 0, 2000, 2000));
+    EXPECT_TRUE(*g.worldClean == clean);
+}
+
 // Every random number of setup scripted, rejected places included.
 TEST(Setup, DrawsInTheGamesOrder) {
     HeadlessSession s;
