@@ -95,8 +95,11 @@ walk_settings_and_reading_aloud() {
   click 716 406   # the gear
   wait_for 5 "settings page" more_than 150000 184 40 457 449 $cream 8
   shot settings
-  reads settings 190 40 440 160 Settings Language "Read aloud"
-  click 208 187   # "Read aloud"
+  # The heading and the languages' heading above the languages' grid, the
+  # box for reading aloud below it.
+  reads settings 190 40 440 66 Settings Language
+  reads settings-reading 190 236 320 34 "Read aloud"
+  click 207 253   # "Read aloud"
   wait_for 5 "reading aloud saved" grep -q '"readAloud": *true' "$WALK_CONFIG/folianto/settings.json"
   click 400 459   # "back"
   wait_for 5 "menu after the settings" at_most 100 184 40 457 449 $cream 8
