@@ -45,48 +45,45 @@ struct ColumnSums {
     explicit ColumnSums(std::size_t columns) : n(columns), redBlue(columns + 1), alphaGreen(columns + 1) {}
 
     // Adds the sampled pixels of `count` rows (1 to kRowsAtOnce); the first
-    // rows of a batch replace the sums.
+    // rows of a batch replace the sums. Every column sampled: straight runs
+    // the compiler can vectorise. Sampled columns apart: each column's pixels
+    // of all the rows at once, so that its sums and its place are fetched
+    // once for the batch.
     void add(const quint32* const* lines, int count, const std::vector<int>& xs, bool contiguous, bool first) {
-        if (contiguous) {  // every column: straight runs the compiler can vectorise
-            const int x = xs.front();
-            const auto run = [&](int k) { return k < count ? lines[k] + x : nullptr; };
-            switch (count * 2 + (first ? 1 : 0)) {
-            case 2: return addRuns<1, false>(run(0), run(1), run(2), run(3));
-            case 3: return addRuns<1, true>(run(0), run(1), run(2), run(3));
-            case 4: return addRuns<2, false>(run(0), run(1), run(2), run(3));
-            case 5: return addRuns<2, true>(run(0), run(1), run(2), run(3));
-            case 6: return addRuns<3, false>(run(0), run(1), run(2), run(3));
-            case 7: return addRuns<3, true>(run(0), run(1), run(2), run(3));
-            case 8: return addRuns<4, false>(run(0), run(1), run(2), run(3));
-            default: return addRuns<4, true>(run(0), run(1), run(2), run(3));
-            }
-        }
-        // Sampled columns apart: each column's pixels of all the rows at once,
-        // so that its sums and its place are fetched once for the batch.
-        const int* at = xs.data();
-        switch (count * 2 + (first ? 1 : 0)) {
-        case 2: return addColumns<1, false>(lines, at);
-        case 3: return addColumns<1, true>(lines, at);
-        case 4: return addColumns<2, false>(lines, at);
-        case 5: return addColumns<2, true>(lines, at);
-        case 6: return addColumns<3, false>(lines, at);
-        case 7: return addColumns<3, true>(lines, at);
-        case 8: return addColumns<4, false>(lines, at);
-        default: return addColumns<4, true>(lines, at);
-        }
+        const int offset = contiguous ? xs.front() : 0;
+        const quint32* rows[kRowsAtOnce] = {};
+        for (int k = 0; k < count; ++k) rows[k] = lines[k] + offset;
+        if (contiguous)
+            addRows<true>(rows, count, first, xs.data());
+        else
+            addRows<false>(rows, count, first, xs.data());
     }
 
 private:
-    template <int K, bool first>
-    void addColumns(const quint32* const* lines, const int* __restrict xs) {
+    template <bool runs>
+    void addRows(const quint32* const* rows, int count, bool first, const int* xs) {
+        const quint32 *r0 = rows[0], *r1 = rows[1], *r2 = rows[2], *r3 = rows[3];
+        switch (count * 2 + (first ? 1 : 0)) {
+        case 2: return addRows<runs, 1, false>(r0, r1, r2, r3, xs);
+        case 3: return addRows<runs, 1, true>(r0, r1, r2, r3, xs);
+        case 4: return addRows<runs, 2, false>(r0, r1, r2, r3, xs);
+        case 5: return addRows<runs, 2, true>(r0, r1, r2, r3, xs);
+        case 6: return addRows<runs, 3, false>(r0, r1, r2, r3, xs);
+        case 7: return addRows<runs, 3, true>(r0, r1, r2, r3, xs);
+        case 8: return addRows<runs, 4, false>(r0, r1, r2, r3, xs);
+        default: return addRows<runs, 4, true>(r0, r1, r2, r3, xs);
+        }
+    }
+
+    // Rows past the K-th are not read; in runs, the j-th sampled column is
+    // the j-th pixel of each row, else the xs[j]-th.
+    template <bool runs, int K, bool first>
+    void addRows(const quint32* __restrict r0, const quint32* __restrict r1, const quint32* __restrict r2,
+                 const quint32* __restrict r3, const int* __restrict xs) {
         quint32* __restrict rb = redBlue.data();
         quint32* __restrict ag = alphaGreen.data();
-        const quint32* const r0 = lines[0];
-        const quint32* const r1 = K > 1 ? lines[1] : nullptr;
-        const quint32* const r2 = K > 2 ? lines[2] : nullptr;
-        const quint32* const r3 = K > 3 ? lines[3] : nullptr;
         for (std::size_t j = 0; j < n; ++j) {
-            const int x = xs[j];
+            const std::size_t x = runs ? j : std::size_t(xs[j]);
             quint32 redsBlues = first ? 0 : rb[j], alphasGreens = first ? 0 : ag[j];
             const auto take = [&](quint32 p) {
                 redsBlues += p & kLanes;
@@ -96,27 +93,6 @@ private:
             if constexpr (K > 1) take(r1[x]);
             if constexpr (K > 2) take(r2[x]);
             if constexpr (K > 3) take(r3[x]);
-            rb[j] = redsBlues;
-            ag[j] = alphasGreens;
-        }
-    }
-
-    // Rows past the K-th are not read.
-    template <int K, bool first>
-    void addRuns(const quint32* __restrict r0, const quint32* __restrict r1, const quint32* __restrict r2,
-                 const quint32* __restrict r3) {
-        quint32* __restrict rb = redBlue.data();
-        quint32* __restrict ag = alphaGreen.data();
-        for (std::size_t j = 0; j < n; ++j) {
-            quint32 redsBlues = first ? 0 : rb[j], alphasGreens = first ? 0 : ag[j];
-            const auto take = [&](quint32 p) {
-                redsBlues += p & kLanes;
-                alphasGreens += (p >> 8) & kLanes;
-            };
-            take(r0[j]);
-            if constexpr (K > 1) take(r1[j]);
-            if constexpr (K > 2) take(r2[j]);
-            if constexpr (K > 3) take(r3[j]);
             rb[j] = redsBlues;
             ag[j] = alphasGreens;
         }

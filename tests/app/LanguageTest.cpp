@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "app/Language.h"
 #include "app/Options.h"
@@ -21,14 +22,23 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace folianto {
 namespace {
 
+// One choice: the language asked for, the desktop's, and the one the game takes.
+struct Choosing {
+    QString asked;
+    QStringList desktop;
+    QString chosen;
+};
+void expectChosen(const std::vector<Choosing>& rows, const QStringList& shipped) {
+    for (const Choosing& row : rows) {
+        const language::Choice choice = language::choose(row.asked, row.desktop, shipped);
+        const std::string said = (row.asked + " / " + row.desktop.join(',')).toStdString();
+        EXPECT_EQ(choice.code, row.chosen) << said;
+        EXPECT_EQ(choice.error, "") << said;
+    }
+}
+
 TEST(Language, TheOneAskedForThenTheDesktopsThenTheOriginal) {
-    const QStringList shipped = {"de", "en"};
-    struct Row {
-        QString asked;
-        QStringList desktop;
-        QString chosen;
-    };
-    const Row rows[] = {
+    expectChosen({
         {"en", {"de-DE"}, "en"},
         {"EN", {}, "en"},
         {"en-GB", {}, "en"},
@@ -42,23 +52,11 @@ TEST(Language, TheOneAskedForThenTheDesktopsThenTheOriginal) {
         {"", {"sv-SE", "it"}, "de"},
         {"", {"C"}, "de"},
         {"", {}, "de"},
-    };
-    for (const Row& row : rows) {
-        const language::Choice choice = language::choose(row.asked, row.desktop, shipped);
-        const std::string said = (row.asked + " / " + row.desktop.join(',')).toStdString();
-        EXPECT_EQ(choice.code, row.chosen) << said;
-        EXPECT_EQ(choice.error, "") << said;
-    }
+    }, {"de", "en"});
 }
 
 TEST(Language, EveryVarietyOfALanguageGetsIt) {
-    const QStringList shipped = {"de", "en", "es", "fr", "nb", "pt", "zh"};
-    struct Row {
-        QString asked;
-        QStringList desktop;
-        QString chosen;
-    };
-    const Row rows[] = {
+    expectChosen({
         {"", {"pt-BR"}, "pt"},
         {"", {"pt_PT.UTF-8"}, "pt"},
         {"pt-BR", {}, "pt"},
@@ -70,13 +68,7 @@ TEST(Language, EveryVarietyOfALanguageGetsIt) {
         {"", {"no_NO.UTF-8"}, "nb"},
         {"", {"nn-NO"}, "nb"},
         {"no", {}, "nb"},
-    };
-    for (const Row& row : rows) {
-        const language::Choice choice = language::choose(row.asked, row.desktop, shipped);
-        const std::string said = (row.asked + " / " + row.desktop.join(',')).toStdString();
-        EXPECT_EQ(choice.code, row.chosen) << said;
-        EXPECT_EQ(choice.error, "") << said;
-    }
+    }, {"de", "en", "es", "fr", "nb", "pt", "zh"});
 }
 
 TEST(Language, OneNotShippedIsRefusedInOneLineNamingTheShippedOnes) {
